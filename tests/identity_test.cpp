@@ -1,0 +1,210 @@
+// Answers for real process identities, each set up in a forked child.
+
+#include <tarnvel/uid.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.hpp"
+
+namespace {
+
+using tarnvel_test::answer;
+using tarnvel_test::run_in_child;
+using tarnvel_test::set_gids;
+using tarnvel_test::set_groups;
+using tarnvel_test::set_uids;
+
+constexpr uid_t keep_uid = tarnvel_test::unchanged_uid;
+constexpr gid_t keep_gid = tarnvel_test::unchanged_gid;
+
+// The largest ID that can be set: the all-ones value means "unchanged".
+constexpr uid_t largest_settable_uid = static_cast<uid_t>(-2);
+
+struct IdentityCase {
+    const char* name;
+    std::function<std::string()> body;  // sets identities, returns the answers seen
+    const char* expected;
+};
+
+const IdentityCase identity_cases[] = {
+    {"superuser",
+     [] {
+         set_groups({0});
+         set_gids(0, 0, 0);
+         set_uids(0, 0, 0);
+         return answer();
+     },
+     "0"},
+    {"ordinary_user",
+     [] {
+         set_groups({});
+         set_gids(1000, 1000, 1000);
+         set_uids(1000, 1000, 1000);
+         return answer();
+     },
+     "0"},
+    {"effective_uid_differs",
+     [] {
+         set_gids(1000, 1000, 1000);
+         set_uids(1000, 1001, 1000);
+         return answer();
+     },
+     "1"},
+    {"effective_uid_root_real_uid_not",
+     [] {
+         set_uids(1000, 0, 0);
+         return answer();
+     },
+     "1"},
+    {"real_uid_root_effective_uid_largest",
+     [] {
+         set_uids(0, largest_settable_uid, 0);
+         return answer();
+     },
+     "1"},
+    {"effective_gid_differs",
+     [] {
+         set_gids(1000, 1001, 1000);
+         set_uids(1000, 1000, 1000);
+         return answer();
+     },
+     "1"},
+    {"effective_gid_differs_as_superuser",
+     [] {
+         set_gids(0, 1001, 0);
+         return answer();
+     },
+     "1"},
+    {"both_pairs_differ",
+     [] {
+         set_gids(1000, 1001, 1000);
+         set_uids(1000, 1001, 1000);
+         return answer();
+     },
+     "1"},
+    {"only_saved_ids_differ",
+     [] {
+         set_gids(1000, 1000, 2000);
+         set_uids(1000, 1000, 0);
+         return answer();
+     },
+     "0"},
+    {"supplementary_groups_differ_from_real_group",
+     [] {
+         set_groups({1, 2, 3000});
+         set_gids(1000, 1000, 1000);
+         set_uids(1000, 1000, 1000);
+         return answer();
+     },
+     "0"},
+    // A process that started set-ID and then undid it answers from what it
+    // holds now, in the same process: nothing is remembered between calls.
+    {"effective_ids_set_back_to_real_ones",
+     [] {
+         set_gids(1000, 1001, 1001);
+         set_uids(1000, 1001, 0);
+         std::string seen = answer();
+         set_uids(keep_uid, 1000, keep_uid);
+         seen += " " + answer();
+         set_gids(keep_gid, 1000, keep_gid);
+         return seen + " " + answer();
+     },
+     "1 1 0"},
+    {"real_ids_set_to_effective_ones",
+     [] {
+         set_groups({});
+         set_gids(1000, 1001, 1001);
+         set_uids(1000, 1001, 1001);
+         std::string seen = answer();
+         set_uids(1001, keep_uid, keep_uid);  // allowed without privilege
+         seen += " " + answer();
+         set_gids(1001, keep_gid, keep_gid);
+         return seen + " " + answer();
+     },
+     "1 1 0"},
+    {"set_id_again_after_equal",
+     [] {
+         set_uids(0, 0, 0);
+         std::string seen = answer();
+         set_uids(keep_uid, 1000, keep_uid);
+         seen += " " + answer();
+         set_uids(keep_uid, 0, keep_uid);
+         return seen + " " + answer();
+     },
+     "0 1 0"},
+};
+
+class RealIdentity : public testing::TestWithParam<IdentityCase> {};
+
+TEST_P(RealIdentity, AnswersFromCurrentIdentities)
+{
+    TARNVEL_SKIP_UNLESS_ROOT();
+    EXPECT_EQ(run_in_child(GetParam().body), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RealIdentity, testing::ValuesIn(identity_cases),
+                         [](const testing::TestParamInfo<IdentityCase>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+// Threads call the function while the main thread changes the effective
+// user ID back and forth.  glibc applies the change to every thread before
+// setresuid returns, so once it has returned every call must reflect it.
+TEST(Threads, CallsDuringIdentityChangesAnswerZeroOrOneAndSeeTheLastChange)
+{
+    TARNVEL_SKIP_UNLESS_ROOT();
+    const std::string seen = run_in_child([] {
+        constexpr int thread_count = 8;
+        constexpr int flips = 2000;
+        std::atomic<int> phase{0};  // 0: flipping, 1: check set-ID, 2: check restored, 3: stop
+        std::atomic<int> odd_answers{0};
+        std::atomic<int> checked{0};
+        std::vector<int> during_setid(thread_count, -1);
+        std::vector<int> after_restore(thread_count, -1);
+
+        std::vector<std::thread> threads;
+        for (int t = 0; t < thread_count; ++t) {
+            threads.emplace_back([&, t] {
+                while (phase.load() == 0) {
+                    const int r = TARNVEL_issetugid();
+                    if (r != 0 && r != 1) ++odd_answers;
+                }
+                while (phase.load() != 1) {
+                }
+                during_setid[static_cast<size_t>(t)] = TARNVEL_issetugid();
+                ++checked;
+                while (phase.load() != 2) {
+                }
+                after_restore[static_cast<size_t>(t)] = TARNVEL_issetugid();
+                ++checked;
+            });
+        }
+        for (int i = 0; i < flips; ++i) {
+            set_uids(keep_uid, 1000, keep_uid);
+            set_uids(keep_uid, 0, keep_uid);
+        }
+        set_uids(keep_uid, 1000, keep_uid);
+        phase = 1;
+        while (checked.load() != thread_count) {
+        }
+        set_uids(keep_uid, 0, keep_uid);
+        phase = 2;
+        for (auto& thread : threads) thread.join();
+
+        std::string result = "odd answers: " + std::to_string(odd_answers.load());
+        result += "; while set-ID:";
+        for (int r : during_setid) result += " " + std::to_string(r);
+        result += "; after restoring:";
+        for (int r : after_restore) result += " " + std::to_string(r);
+        return result;
+    });
+    EXPECT_EQ(seen, "odd answers: 0; while set-ID: 1 1 1 1 1 1 1 1; after restoring: 0 0 0 0 0 0 0 0");
+}
+
+}  // namespace
