@@ -1,0 +1,60 @@
+# Install rules: the header, the library, the CMake package, the pkg-config
+# file and the manual page.  Everything installed finds the rest relative to
+# its own place, so the installed tree still works after it is moved.
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(TARNVEL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/tarnvel"
+    CACHE STRING "Where the CMake package goes, relative to the prefix")
+mark_as_advanced(TARNVEL_INSTALL_CMAKEDIR)
+
+install(TARGETS tarnvel EXPORT tarnvelTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT tarnvel_development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT tarnvel_runtime
+        NAMELINK_COMPONENT tarnvel_development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tarnvel_runtime
+    FILE_SET HEADERS COMPONENT tarnvel_development)
+
+install(EXPORT tarnvelTargets
+    NAMESPACE tarnvel::
+    DESTINATION ${TARNVEL_INSTALL_CMAKEDIR}
+    COMPONENT tarnvel_development)
+
+configure_package_config_file(cmake/tarnvelConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/tarnvelConfig.cmake
+    INSTALL_DESTINATION ${TARNVEL_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/tarnvelConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES
+        ${PROJECT_BINARY_DIR}/tarnvelConfig.cmake
+        ${PROJECT_BINARY_DIR}/tarnvelConfigVersion.cmake
+    DESTINATION ${TARNVEL_INSTALL_CMAKEDIR}
+    COMPONENT tarnvel_development)
+
+# pkg-config: the prefix is found from the .pc file's own directory.
+set(pkgconfig_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+function(tarnvel_pc_path out path)
+    if(IS_ABSOLUTE "${path}")
+        set(${out} "${path}" PARENT_SCOPE)
+    else()
+        set(${out} "\${prefix}/${path}" PARENT_SCOPE)
+    endif()
+endfunction()
+if(IS_ABSOLUTE "${pkgconfig_dir}")
+    set(TARNVEL_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+    file(RELATIVE_PATH to_prefix "${CMAKE_INSTALL_PREFIX}/${pkgconfig_dir}" "${CMAKE_INSTALL_PREFIX}")
+    string(REGEX REPLACE "/$" "" to_prefix "${to_prefix}")
+    set(TARNVEL_PC_PREFIX "\${pcfiledir}/${to_prefix}")
+endif()
+tarnvel_pc_path(TARNVEL_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+tarnvel_pc_path(TARNVEL_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
+configure_file(cmake/tarnvel.pc.in ${PROJECT_BINARY_DIR}/tarnvel.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/tarnvel.pc
+    DESTINATION ${pkgconfig_dir}
+    COMPONENT tarnvel_development)
+
+install(FILES man/TARNVEL_issetugid.3
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
+    COMPONENT tarnvel_development)
