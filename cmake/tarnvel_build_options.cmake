@@ -5,6 +5,16 @@
 set(TARNVEL_SANITIZE "" CACHE STRING
     "Comma-separated sanitizers for the project's own targets (e.g. address,undefined)")
 
+option(TARNVEL_LINT "Run clang-tidy and cppcheck on the project's sources as they build" OFF)
+if(TARNVEL_LINT)
+    find_program(TARNVEL_CLANG_TIDY clang-tidy REQUIRED)
+    find_program(TARNVEL_CPPCHECK cppcheck REQUIRED)
+    set(tarnvel_cppcheck_command ${TARNVEL_CPPCHECK}
+        --enable=warning,style,performance,portability --error-exitcode=1 --inline-suppr
+        --quiet --library=googletest --suppress=missingIncludeSystem
+        --suppress=unmatchedSuppression)
+endif()
+
 function(tarnvel_apply_build_options target)
     if(NOT PROJECT_IS_TOP_LEVEL)
         return()
@@ -12,6 +22,13 @@ function(tarnvel_apply_build_options target)
     if(CMAKE_C_COMPILER_ID MATCHES "GNU|Clang")
         target_compile_options(${target} PRIVATE
             -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+    endif()
+    if(TARNVEL_LINT)
+        set_target_properties(${target} PROPERTIES
+            C_CLANG_TIDY ${TARNVEL_CLANG_TIDY}
+            CXX_CLANG_TIDY ${TARNVEL_CLANG_TIDY}
+            C_CPPCHECK "${tarnvel_cppcheck_command}"
+            CXX_CPPCHECK "${tarnvel_cppcheck_command};--std=c++17")
     endif()
     if(TARNVEL_SANITIZE)
         target_compile_options(${target} PRIVATE

@@ -15,9 +15,9 @@ static const char default_config[] = "/etc/tarnvel-demo.conf";
 
 int main(void)
 {
-    const char *override = getenv("TARNVEL_DEMO_CONFIG");
+    const char* override = getenv("TARNVEL_DEMO_CONFIG");
     const int setid = TARNVEL_issetugid();
-    const char *config = default_config;
+    const char* config = default_config;
 
     printf("TARNVEL_issetugid() = %d: %s\n", setid,
            setid ? "this process runs set-ID" : "this process does not run set-ID");

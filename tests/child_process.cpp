@@ -12,8 +12,10 @@
 #include <system_error>
 #include <vector>
 
-namespace tarnvel_test {
-namespace {
+namespace tarnvel_test
+{
+namespace
+{
 
 void check(int rc, const char* what)
 {
@@ -32,7 +34,7 @@ bool write_all(int fd, const std::string& text)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string run_in_child(const std::function<std::string()>& body)
 {
@@ -65,7 +67,8 @@ std::string run_in_child(const std::function<std::string()>& body)
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFSIGNALED(status)) return "child failed: killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFSIGNALED(status))
+        return "child failed: killed by signal " + std::to_string(WTERMSIG(status));
     if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && result.rfind("child failed:", 0) != 0)) {
         return "child failed: exit status " + std::to_string(WEXITSTATUS(status)) + ": " + result;
     }
@@ -98,4 +101,4 @@ std::string why_identity_tests_cannot_run()
     return {};
 }
 
-}  // namespace tarnvel_test
+} // namespace tarnvel_test

@@ -9,7 +9,8 @@
 #include <initializer_list>
 #include <string>
 
-namespace tarnvel_test {
+namespace tarnvel_test
+{
 
 // Runs body in a forked child and returns the string it returned.  A body
 // that throws, or a child that dies, yields a message that starts with
@@ -31,13 +32,13 @@ std::string why_identity_tests_cannot_run();
 constexpr uid_t unchanged_uid = static_cast<uid_t>(-1);
 constexpr gid_t unchanged_gid = static_cast<gid_t>(-1);
 
-}  // namespace tarnvel_test
+} // namespace tarnvel_test
 
 // Identity changes need root; anyone else skips, and says so.
-#define TARNVEL_SKIP_UNLESS_ROOT()                                                    \
-    do {                                                                              \
-        const std::string tarnvel_why = tarnvel_test::why_identity_tests_cannot_run(); \
-        if (!tarnvel_why.empty()) GTEST_SKIP() << tarnvel_why;                        \
+#define TARNVEL_SKIP_UNLESS_ROOT()                                                                 \
+    do {                                                                                           \
+        const std::string tarnvel_why = tarnvel_test::why_identity_tests_cannot_run();             \
+        if (!tarnvel_why.empty()) GTEST_SKIP() << tarnvel_why;                                     \
     } while (0)
 
 #endif

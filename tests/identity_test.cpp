@@ -12,7 +12,8 @@
 
 #include "child_process.hpp"
 
-namespace {
+namespace
+{
 
 using tarnvel_test::answer;
 using tarnvel_test::run_in_child;
@@ -28,7 +29,7 @@ constexpr uid_t largest_settable_uid = static_cast<uid_t>(-2);
 
 struct IdentityCase {
     const char* name;
-    std::function<std::string()> body;  // sets identities, returns the answers seen
+    std::function<std::string()> body; // sets identities, returns the answers seen
     const char* expected;
 };
 
@@ -122,7 +123,7 @@ const IdentityCase identity_cases[] = {
          set_gids(1000, 1001, 1001);
          set_uids(1000, 1001, 1001);
          std::string seen = answer();
-         set_uids(1001, keep_uid, keep_uid);  // allowed without privilege
+         set_uids(1001, keep_uid, keep_uid); // allowed without privilege
          seen += " " + answer();
          set_gids(1001, keep_gid, keep_gid);
          return seen + " " + answer();
@@ -140,7 +141,9 @@ const IdentityCase identity_cases[] = {
      "0 1 0"},
 };
 
-class RealIdentity : public testing::TestWithParam<IdentityCase> {};
+class RealIdentity : public testing::TestWithParam<IdentityCase>
+{
+};
 
 TEST_P(RealIdentity, AnswersFromCurrentIdentities)
 {
@@ -156,55 +159,71 @@ INSTANTIATE_TEST_SUITE_P(Table, RealIdentity, testing::ValuesIn(identity_cases),
 // Threads call the function while the main thread changes the effective
 // user ID back and forth.  glibc applies the change to every thread before
 // setresuid returns, so once it has returned every call must reflect it.
+constexpr int caller_threads = 8;
+constexpr int flips = 2000;
+
+enum class Phase { flipping, effective_uid_differs, restored };
+
+struct Observations {
+    std::atomic<Phase> phase{Phase::flipping};
+    std::atomic<int> odd_answers{0};
+    std::atomic<int> checked{0};
+    std::vector<int> while_setid = std::vector<int>(caller_threads, -1);
+    std::vector<int> after_restoring = std::vector<int>(caller_threads, -1);
+};
+
+void wait_for(const std::atomic<Phase>& phase, Phase wanted)
+{
+    while (phase.load() != wanted) {
+    }
+}
+
+void call_repeatedly(Observations& seen, size_t slot)
+{
+    while (seen.phase.load() == Phase::flipping) {
+        const int r = TARNVEL_issetugid();
+        if (r != 0 && r != 1) ++seen.odd_answers;
+    }
+    wait_for(seen.phase, Phase::effective_uid_differs);
+    seen.while_setid[slot] = TARNVEL_issetugid();
+    ++seen.checked;
+    wait_for(seen.phase, Phase::restored);
+    seen.after_restoring[slot] = TARNVEL_issetugid();
+}
+
+std::string flip_while_threads_call()
+{
+    Observations seen;
+    std::vector<std::thread> threads;
+    threads.reserve(caller_threads);
+    for (size_t slot = 0; slot < caller_threads; ++slot) {
+        threads.emplace_back(call_repeatedly, std::ref(seen), slot);
+    }
+    for (int i = 0; i < flips; ++i) {
+        set_uids(keep_uid, 1000, keep_uid);
+        set_uids(keep_uid, 0, keep_uid);
+    }
+    set_uids(keep_uid, 1000, keep_uid);
+    seen.phase = Phase::effective_uid_differs;
+    while (seen.checked.load() != caller_threads) {
+    }
+    set_uids(keep_uid, 0, keep_uid);
+    seen.phase = Phase::restored;
+    for (auto& thread : threads) thread.join();
+
+    std::string result = "odd answers: " + std::to_string(seen.odd_answers.load());
+    result += "; while set-ID:";
+    for (const int r : seen.while_setid) result += " " + std::to_string(r);
+    result += "; after restoring:";
+    for (const int r : seen.after_restoring) result += " " + std::to_string(r);
+    return result;
+}
+
 TEST(Threads, CallsDuringIdentityChangesAnswerZeroOrOneAndSeeTheLastChange)
 {
     TARNVEL_SKIP_UNLESS_ROOT();
-    const std::string seen = run_in_child([] {
-        constexpr int thread_count = 8;
-        constexpr int flips = 2000;
-        std::atomic<int> phase{0};  // 0: flipping, 1: check set-ID, 2: check restored, 3: stop
-        std::atomic<int> odd_answers{0};
-        std::atomic<int> checked{0};
-        std::vector<int> during_setid(thread_count, -1);
-        std::vector<int> after_restore(thread_count, -1);
-
-        std::vector<std::thread> threads;
-        for (int t = 0; t < thread_count; ++t) {
-            threads.emplace_back([&, t] {
-                while (phase.load() == 0) {
-                    const int r = TARNVEL_issetugid();
-                    if (r != 0 && r != 1) ++odd_answers;
-                }
-                while (phase.load() != 1) {
-                }
-                during_setid[static_cast<size_t>(t)] = TARNVEL_issetugid();
-                ++checked;
-                while (phase.load() != 2) {
-                }
-                after_restore[static_cast<size_t>(t)] = TARNVEL_issetugid();
-                ++checked;
-            });
-        }
-        for (int i = 0; i < flips; ++i) {
-            set_uids(keep_uid, 1000, keep_uid);
-            set_uids(keep_uid, 0, keep_uid);
-        }
-        set_uids(keep_uid, 1000, keep_uid);
-        phase = 1;
-        while (checked.load() != thread_count) {
-        }
-        set_uids(keep_uid, 0, keep_uid);
-        phase = 2;
-        for (auto& thread : threads) thread.join();
-
-        std::string result = "odd answers: " + std::to_string(odd_answers.load());
-        result += "; while set-ID:";
-        for (int r : during_setid) result += " " + std::to_string(r);
-        result += "; after restoring:";
-        for (int r : after_restore) result += " " + std::to_string(r);
-        return result;
-    });
-    EXPECT_EQ(seen, "odd answers: 0; while set-ID: 1 1 1 1 1 1 1 1; after restoring: 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(run_in_child(flip_while_threads_call),
+              "odd answers: 0; while set-ID: 1 1 1 1 1 1 1 1; after restoring: 0 0 0 0 0 0 0 0");
 }
 
-}  // namespace
+} // namespace

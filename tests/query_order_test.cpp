@@ -10,7 +10,8 @@
 
 #include "scripted_identity.h"
 
-namespace {
+namespace
+{
 
 constexpr uid_t max_uid = std::numeric_limits<uid_t>::max();
 constexpr gid_t max_gid = std::numeric_limits<gid_t>::max();
@@ -45,7 +46,9 @@ const ScriptedCase scripted_cases[] = {
     {"gids_differ_in_bit_31", {0, 0, 0x80000000U, 0}, 1, &all_queries},
 };
 
-class ScriptedIdentity : public testing::TestWithParam<ScriptedCase> {};
+class ScriptedIdentity : public testing::TestWithParam<ScriptedCase>
+{
+};
 
 std::vector<identity_query> queries_made()
 {
@@ -75,4 +78,4 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptedIdentity, testing::ValuesIn(scripted_cas
                              return std::string(param_info.param.name);
                          });
 
-}  // namespace
+} // namespace

@@ -7,7 +7,7 @@
 #ifndef TARNVEL_TESTS_SCRIPTED_IDENTITY_H
 #define TARNVEL_TESTS_SCRIPTED_IDENTITY_H
 
-#include <stddef.h>
+#include <stddef.h> /* NOLINT(modernize-deprecated-headers): also a C header */
 #include <sys/types.h>
 
 #ifdef __cplusplus

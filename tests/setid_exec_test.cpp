@@ -27,24 +27,20 @@
 
 #include "child_process.hpp"
 
-namespace {
+namespace
+{
 
 constexpr uid_t probe_owner = 4242;
 constexpr gid_t probe_group = 4343;
-constexpr uid_t caller_uid = 3001;  // the unprivileged user who runs the copies
+constexpr uid_t caller_uid = 3001; // the unprivileged user who runs the copies
 constexpr gid_t caller_gid = 3001;
 
-std::string errno_text(const char* what)
-{
-    return std::string(what) + ": " + std::strerror(errno);
-}
+std::string errno_text(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 // Why set-ID programs cannot be tried here; empty if they can.
 std::string why_setid_cannot_run()
 {
-#ifdef TARNVEL_TESTS_EMULATED
-    return "the tests run under an emulator, to which set-ID bits would apply instead of the probe";
-#endif
+    if (*TARNVEL_SETID_SKIP_REASON) return TARNVEL_SETID_SKIP_REASON;
 #ifdef PR_GET_NO_NEW_PRIVS
     if (prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1) {
         return "no_new_privs is set for this process, so the kernel ignores set-ID bits";
@@ -53,8 +49,9 @@ std::string why_setid_cannot_run()
     return {};
 }
 
-class SetIdProgram : public testing::Test {
-protected:
+class SetIdProgram : public testing::Test
+{
+  protected:
     void SetUp() override
     {
         TARNVEL_SKIP_UNLESS_ROOT();
@@ -69,7 +66,8 @@ protected:
         dir_ = name.data();
         ASSERT_EQ(chmod(dir_.c_str(), 0755), 0) << errno_text("chmod");
 
-        struct statvfs fs {};
+        struct statvfs fs {
+        };
         ASSERT_EQ(statvfs(dir_.c_str(), &fs), 0) << errno_text("statvfs");
         if (fs.f_flag & ST_NOSUID) GTEST_SKIP() << dir_ << " is on a file system mounted nosuid";
     }
@@ -84,19 +82,23 @@ protected:
     std::string install_probe(mode_t mode)
     {
         std::ifstream in(TARNVEL_PROBE_PATH, std::ios::binary);
-        const std::string image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string image{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
         if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " TARNVEL_PROBE_PATH);
 
-        const std::string path = dir_ + "/probe-" + std::to_string(files_.size());
+        std::string path = dir_ + "/probe-" + std::to_string(files_.size());
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
         if (fd < 0) throw std::system_error(errno, std::generic_category(), "open " + path);
         files_.push_back(path);
-        const bool written = write(fd, image.data(), image.size()) == static_cast<ssize_t>(image.size());
+        const bool written =
+            write(fd, image.data(), image.size()) == static_cast<ssize_t>(image.size());
         // chown clears set-ID bits, so the mode comes after it.
-        const bool owned = written && fchown(fd, probe_owner, probe_group) == 0 && fchmod(fd, mode) == 0;
+        const bool owned =
+            written && fchown(fd, probe_owner, probe_group) == 0 && fchmod(fd, mode) == 0;
         const int saved_errno = errno;
         close(fd);
-        if (!owned) throw std::system_error(saved_errno, std::generic_category(), "install " + path);
+        if (!owned)
+            throw std::system_error(saved_errno, std::generic_category(), "install " + path);
         return path;
     }
 
@@ -109,7 +111,8 @@ protected:
         if (pid < 0) return errno_text("fork");
         if (pid == 0) {
             static const gid_t no_groups[1] = {};
-            char* const argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(argument), nullptr};
+            char* const argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(argument),
+                                  nullptr};
             if (dup2(out[1], STDOUT_FILENO) < 0 || setgroups(0, no_groups) != 0 ||
                 setresgid(caller_gid, caller_gid, caller_gid) != 0 ||
                 setresuid(caller_uid, caller_uid, caller_uid) != 0) {
@@ -124,7 +127,8 @@ protected:
         std::string output;
         char buffer[256];
         ssize_t n;
-        while ((n = read(out[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<size_t>(n));
+        while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+            output.append(buffer, static_cast<size_t>(n));
         close(out[0]);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -141,7 +145,7 @@ protected:
 struct ProgramCase {
     const char* name;
     mode_t mode;
-    const char* argument;  // nullptr: none
+    const char* argument; // nullptr: none
     const char* expected;
 };
 
@@ -163,4 +167,4 @@ TEST_F(SetIdProgram, AnswersAsItsModeAndLaterIdentitiesSay)
     }
 }
 
-}  // namespace
+} // namespace

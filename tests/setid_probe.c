@@ -3,7 +3,6 @@
  * sets all its user and group IDs to the real ones and prints the answer
  * again.  The set-ID tests install copies of it with set-ID bits.
  */
-#define _GNU_SOURCE
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -21,11 +20,11 @@
 #ifdef PROBE_UNDER_ADDRESS_SANITIZER
 /* The leak checker stops the world with ptrace, which a set-ID process
    may not do to itself; the probe allocates nothing worth checking. */
-const char *__asan_default_options(void);
-const char *__asan_default_options(void) { return "detect_leaks=0"; }
+const char* __asan_default_options(void);
+const char* __asan_default_options(void) { return "detect_leaks=0"; }
 #endif
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     printf("%d", TARNVEL_issetugid());
     if (argc > 1 && strcmp(argv[1], "drop") == 0) {

@@ -7,6 +7,9 @@
 set(public_symbols TARNVEL_issetugid)
 set(identity_queries getegid geteuid getgid getuid)
 set(sanitizer_symbol "^__(asan|ubsan|tsan|lsan|sanitizer)_|^__odr_asan")
+# Not part of the module's interface: the linker's table, and the hidden
+# helper that 32-bit x86 position-independent code shares between objects.
+set(abi_symbol "^_GLOBAL_OFFSET_TABLE_$|^__x86\\.get_pc_thunk\\.")
 # Sanitizer runtimes also bring in the C++ runtime and the maths library.
 set(sanitizer_library "^lib(asan|ubsan|tsan|lsan|stdc\\+\\+|m)\\.")
 
@@ -26,7 +29,7 @@ function(symbols out)  # nm arguments...
         if(line MATCHES "^ *([0-9a-fA-F]+ +)?[A-Za-z] +([^ ]+)$")
             set(name "${CMAKE_MATCH_2}")
             string(REGEX REPLACE "@.*" "" name "${name}")
-            if(NOT (SANITIZED AND name MATCHES "${sanitizer_symbol}"))
+            if(NOT (SANITIZED AND name MATCHES "${sanitizer_symbol}") AND NOT name MATCHES "${abi_symbol}")
                 list(APPEND names "${name}")
             endif()
         endif()

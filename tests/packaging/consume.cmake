@@ -3,7 +3,7 @@
 #   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch> -DMODE=<layout|find_package|pkg-config>
 #         [-DMOVE=ON] [-DSHARED=ON] -DCONSUMER_DIR=<consumer sources> -DC_COMPILER=<cc>
 #         [-DPKG_CONFIG=<pkg-config>] [-DREADELF=<readelf>] [-DTOOLCHAIN_FILE=<file>]
-#         [-DEMULATOR=<list>] -P consume.cmake
+#         [-DEMULATOR=<command, its words separated by |>] -P consume.cmake
 # MOVE moves the prefix elsewhere after installing, before using it.
 
 function(run)
@@ -22,6 +22,7 @@ function(expect_answer program)
     endif()
 endfunction()
 
+string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/installed")
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
@@ -67,7 +68,11 @@ endif()
 if(MODE STREQUAL "find_package")
     set(toolchain "")
     if(TOOLCHAIN_FILE)
-        set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}")
+        # A cross build searches only below its target root and below the
+        # staging prefix, which is where this package is.  The same install
+        # prefix keeps the run path pointing there.
+        set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}"
+            "-DCMAKE_STAGING_PREFIX=${prefix}" "-DCMAKE_INSTALL_PREFIX=${prefix}")
     endif()
     run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${WORK_DIR}/consumer"
         "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}" ${toolchain})
