@@ -3,7 +3,9 @@
 #   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch> -DMODE=<layout|find_package|pkg-config>
 #         [-DMOVE=ON] [-DSHARED=ON] -DCONSUMER_DIR=<consumer sources> -DC_COMPILER=<cc>
 #         [-DPKG_CONFIG=<pkg-config>] [-DREADELF=<readelf>] [-DTOOLCHAIN_FILE=<file>]
-#         [-DEMULATOR=<command, its words separated by |>] -P consume.cmake
+#         [-DEMULATOR=<command, its words separated by |>] [-DSANITIZE=<sanitizers>]
+#         -P consume.cmake
+# A sanitized library needs its consumer built with the same sanitizers.
 # MOVE moves the prefix elsewhere after installing, before using it.
 
 function(run)
@@ -23,6 +25,10 @@ function(expect_answer program)
 endfunction()
 
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+set(sanitize_flags "")
+if(SANITIZE)
+    set(sanitize_flags "-fsanitize=${SANITIZE}")
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/installed")
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
@@ -75,7 +81,8 @@ if(MODE STREQUAL "find_package")
             "-DCMAKE_STAGING_PREFIX=${prefix}" "-DCMAKE_INSTALL_PREFIX=${prefix}")
     endif()
     run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${WORK_DIR}/consumer"
-        "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}" ${toolchain})
+        "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
+        "-DCMAKE_C_FLAGS=${sanitize_flags}" ${toolchain})
     run(${CMAKE_COMMAND} --build "${WORK_DIR}/consumer")
     expect_answer("${WORK_DIR}/consumer/consumer")
 endif()
@@ -95,7 +102,7 @@ if(MODE STREQUAL "pkg-config")
     if(NOT IS_DIRECTORY "${libdir}")
         message(FATAL_ERROR "pkg-config's libdir ${libdir} is not a directory")
     endif()
-    run(${C_COMPILER} "${CONSUMER_DIR}/main.c" ${flags} "-Wl,-rpath,${libdir}"
+    run(${C_COMPILER} ${sanitize_flags} "${CONSUMER_DIR}/main.c" ${flags} "-Wl,-rpath,${libdir}"
         -o "${WORK_DIR}/consumer-pkg-config")
     expect_answer("${WORK_DIR}/consumer-pkg-config")
 endif()
