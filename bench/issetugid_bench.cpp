@@ -98,6 +98,7 @@ void BM_user_ids_differ_two_queries(benchmark::State& state)
 
 // Every thread calls; the CPU time per iteration is the cost of one call,
 // which should not grow with the number of threads.
+// cppcheck-suppress constParameterCallback ; the signature is the library's
 void BM_threads(benchmark::State& state)
 {
     for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's idiom

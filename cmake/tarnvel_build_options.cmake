@@ -9,10 +9,12 @@ option(TARNVEL_LINT "Run clang-tidy and cppcheck on the project's sources as the
 if(TARNVEL_LINT)
     find_program(TARNVEL_CLANG_TIDY clang-tidy REQUIRED)
     find_program(TARNVEL_CPPCHECK cppcheck REQUIRED)
+    # unusedStructMember: the test tables' members are read through
+    # GoogleTest's GetParam(), which cppcheck does not follow.
     set(tarnvel_cppcheck_command ${TARNVEL_CPPCHECK}
         --enable=warning,style,performance,portability --error-exitcode=1 --inline-suppr
         --quiet --library=googletest --suppress=missingIncludeSystem
-        --suppress=unmatchedSuppression)
+        --suppress=unmatchedSuppression --suppress=unusedStructMember)
 endif()
 
 function(tarnvel_apply_build_options target)

@@ -10,8 +10,7 @@ set(sanitizer_symbol "^__(asan|ubsan|tsan|lsan|sanitizer)_|^__odr_asan")
 # Not part of the module's interface: the linker's table, and the hidden
 # helper that 32-bit x86 position-independent code shares between objects.
 set(abi_symbol "^_GLOBAL_OFFSET_TABLE_$|^__x86\\.get_pc_thunk\\.")
-# Sanitizer runtimes also bring in the C++ runtime and the maths library.
-set(sanitizer_library "^lib(asan|ubsan|tsan|lsan|stdc\\+\\+|m)\\.")
+set(sanitizer_library "^lib(asan|ubsan|tsan|lsan)\\.")
 
 set(failures "")
 
