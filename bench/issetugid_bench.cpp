@@ -50,8 +50,8 @@ template <typename Calls> double time_batch(Calls calls)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Alternates a batch of calls with a batch of the floor; the benchmark's
-// time is the call's, per call.
+// Alternates a batch of calls with a batch of the floor.  The benchmark's
+// time is that of one batch of calls; the counters are per call.
 template <typename Floor>
 void call_against_floor(benchmark::State& state, Floor floor, int expected)
 {
@@ -61,11 +61,15 @@ void call_against_floor(benchmark::State& state, Floor floor, int expected)
     }
     double call_seconds = 0;
     double floor_seconds = 0;
-    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's idiom
-        const double call = time_batch(TARNVEL_issetugid);
+    bool call_first = true; // alternated, so that neither batch always runs warm
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's idiom
+        double call = 0;
+        if (call_first) call = time_batch(TARNVEL_issetugid);
         floor_seconds += time_batch(floor);
+        if (!call_first) call = time_batch(TARNVEL_issetugid);
+        call_first = !call_first;
         call_seconds += call;
-        state.SetIterationTime(call / batch);
+        state.SetIterationTime(call);
     }
     const double calls = static_cast<double>(state.iterations()) * batch;
     state.counters["call_ns"] = call_seconds / calls * 1e9;
@@ -96,21 +100,25 @@ void BM_user_ids_differ_two_queries(benchmark::State& state)
     if (setresuid(static_cast<uid_t>(-1), saved_uid, static_cast<uid_t>(-1)) != 0) std::abort();
 }
 
-// Every thread calls; the CPU time per iteration is the cost of one call,
-// which should not grow with the number of threads.
+// Every thread calls; the CPU time per iteration is the cost of one call.
+// The floor runs the same way, so that what the machine itself loses with
+// more threads shows apart from anything the call adds.
+template <int (*Calls)()>
 // cppcheck-suppress constParameterCallback ; the signature is the library's
 void BM_threads(benchmark::State& state)
 {
     for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's idiom
-        benchmark::DoNotOptimize(TARNVEL_issetugid());
+        benchmark::DoNotOptimize(Calls());
     }
 }
+
+const int thread_counts = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 
 } // namespace
 
 BENCHMARK(BM_user_ids_equal_four_queries)->UseManualTime();
 BENCHMARK(BM_user_ids_differ_two_queries)->UseManualTime();
-BENCHMARK(BM_threads)
-    ->ThreadRange(1, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
+BENCHMARK_TEMPLATE(BM_threads, TARNVEL_issetugid)->ThreadRange(1, thread_counts);
+BENCHMARK_TEMPLATE(BM_threads, floor_four_queries)->ThreadRange(1, thread_counts);
 
 BENCHMARK_MAIN();
