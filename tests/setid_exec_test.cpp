@@ -66,8 +66,7 @@ class SetIdProgram : public testing::Test
         dir_ = name.data();
         ASSERT_EQ(chmod(dir_.c_str(), 0755), 0) << errno_text("chmod");
 
-        struct statvfs fs {
-        };
+        struct statvfs fs = {};
         ASSERT_EQ(statvfs(dir_.c_str(), &fs), 0) << errno_text("statvfs");
         if (fs.f_flag & ST_NOSUID) GTEST_SKIP() << dir_ << " is on a file system mounted nosuid";
     }
