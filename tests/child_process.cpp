@@ -36,6 +36,28 @@ bool write_all(int fd, const std::string& text)
 
 } // namespace
 
+std::string read_to_end(int fd)
+{
+    std::string text;
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
+int wait_status(pid_t pid)
+{
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
 std::string run_in_child(const std::function<std::string()>& body)
 {
     int out[2];
@@ -55,18 +77,8 @@ std::string run_in_child(const std::function<std::string()>& body)
         _exit(write_all(out[1], result) ? status : 1);
     }
     close(out[1]);
-    std::string result;
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = read(out[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        result.append(buffer, static_cast<size_t>(n));
-    }
-    close(out[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    std::string result = read_to_end(out[0]);
+    const int status = wait_status(pid);
     if (WIFSIGNALED(status))
         return "child failed: killed by signal " + std::to_string(WTERMSIG(status));
     if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && result.rfind("child failed:", 0) != 0)) {

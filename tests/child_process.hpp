@@ -17,6 +17,12 @@ namespace tarnvel_test
 // "child failed:", which no expected answer matches.
 std::string run_in_child(const std::function<std::string()>& body);
 
+// Reads fd until every writer has closed it, then closes it.
+std::string read_to_end(int fd);
+
+// Waits for the child pid to end and returns its wait status.
+int wait_status(pid_t pid);
+
 // Identity changes for child bodies; each throws std::system_error on failure.
 // An ID of -1 leaves that ID unchanged.
 void set_groups(std::initializer_list<gid_t> groups);

@@ -123,14 +123,8 @@ class SetIdProgram : public testing::Test
             _exit(127);
         }
         close(out[1]);
-        std::string output;
-        char buffer[256];
-        ssize_t n;
-        while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-            output.append(buffer, static_cast<size_t>(n));
-        close(out[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        std::string output = tarnvel_test::read_to_end(out[0]);
+        const int status = tarnvel_test::wait_status(pid);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             output += "(probe failed, wait status " + std::to_string(status) + ")";
         }
