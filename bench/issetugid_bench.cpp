@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of a call against its floor: the same identity queries made
 // inline in this program.  Call and floor are timed in alternating batches
 // within one benchmark, so that both see the same machine; each benchmark

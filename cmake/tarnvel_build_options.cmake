@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Settings that the project's own targets share: warnings and sanitizers.
 # They are applied per target, never globally, so that a project that adds
 # this one as a subdirectory keeps its own flags.

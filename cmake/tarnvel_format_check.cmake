@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A test that the sources follow .clang-format.
 find_program(TARNVEL_CLANG_FORMAT clang-format REQUIRED)
 file(GLOB_RECURSE tarnvel_formatted_sources CONFIGURE_DEPENDS

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Install rules: the header, the library, the CMake package, the pkg-config
 # file and the manual page.  Everything installed finds the rest relative to
 # its own place, so the installed tree still works after it is moved.

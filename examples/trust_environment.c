@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Honour an environment override only when the environment can be trusted.
  *

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tarnvel/uid.h"
 
 #include <unistd.h>

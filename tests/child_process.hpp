@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running test bodies in a forked child, so that identity changes never
 // reach the test process itself.
 #ifndef TARNVEL_TESTS_CHILD_PROCESS_HPP

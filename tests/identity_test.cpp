@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers for real process identities, each set up in a forked child.
 
 #include <tarnvel/uid.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's call sequence, observed through scripted identity queries.
 
 #include <tarnvel/uid.h>

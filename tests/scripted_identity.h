@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Scripted stand-ins for the four identity queries.  A test program that
  * links scripted_identity.c defines getuid, geteuid, getgid and getegid

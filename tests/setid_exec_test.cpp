@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real set-user-ID and set-group-ID programs, executed by an unprivileged
 // user.  The probe program is copied into a temporary directory, given
 // another owner and the set-ID bits of each case.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Prints what TARNVEL_issetugid() answers.  With the argument "drop" it then
  * sets all its user and group IDs to the real ones and prints the answer

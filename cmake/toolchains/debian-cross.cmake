@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a cross build with one of Debian's cross toolchains needs; the file
 # that includes this one names the target first:
 #   set(CMAKE_SYSTEM_PROCESSOR ...) and set(tarnvel_cross_triple ...)

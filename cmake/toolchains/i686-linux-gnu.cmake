@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit x86 with Debian's cross toolchain.  An x86_64 kernel runs the
 # programs natively; the cross toolchain's own loader starts the dynamically
 # linked ones, since the host has no 32-bit libraries of its own.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 64-bit big-endian IBM Z with Debian's cross toolchain, run under qemu-s390x.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(tarnvel_cross_triple s390x-linux-gnu)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks what a built binary defines, refers to and needs.
 #   cmake -DCHECK=<module|static_library|shared_library|c_program> -DFILES=<paths>
 #         -DNM=<nm> -DREADELF=<readelf> [-DSANITIZED=<sanitizers>] -P check_binary.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the built library into a fresh prefix, then checks or uses it as
 # an outside project would.
 #   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch> -DMODE=<layout|find_package|pkg-config>
