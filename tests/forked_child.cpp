@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "child_process.hpp"
+#include "forked_child.hpp"
 
-#include <tarnvel/uid.h>
-
-#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,17 +8,11 @@
 #include <exception>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace tarnvel_test
 {
 namespace
 {
-
-void check(int rc, const char* what)
-{
-    if (rc != 0) throw std::system_error(errno, std::generic_category(), what);
-}
 
 bool write_all(int fd, const std::string& text)
 {
@@ -34,8 +25,6 @@ bool write_all(int fd, const std::string& text)
     }
     return true;
 }
-
-} // namespace
 
 std::string read_to_end(int fd)
 {
@@ -58,6 +47,8 @@ int wait_status(pid_t pid)
     }
     return status;
 }
+
+} // namespace
 
 std::string run_in_child(const std::function<std::string()>& body)
 {
@@ -86,32 +77,6 @@ std::string run_in_child(const std::function<std::string()>& body)
         return "child failed: exit status " + std::to_string(WEXITSTATUS(status)) + ": " + result;
     }
     return result;
-}
-
-void set_groups(std::initializer_list<gid_t> groups)
-{
-    const std::vector<gid_t> list(groups);
-    check(setgroups(list.size(), list.data()), "setgroups");
-}
-
-void set_gids(gid_t real, gid_t effective, gid_t saved)
-{
-    check(setresgid(real, effective, saved), "setresgid");
-}
-
-void set_uids(uid_t real, uid_t effective, uid_t saved)
-{
-    check(setresuid(real, effective, saved), "setresuid");
-}
-
-std::string answer() { return std::to_string(TARNVEL_issetugid()); }
-
-std::string why_identity_tests_cannot_run()
-{
-    if (geteuid() != 0) {
-        return "changing process identities needs root; run the suite as root to exercise it";
-    }
-    return {};
 }
 
 } // namespace tarnvel_test

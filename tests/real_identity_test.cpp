@@ -5,13 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
-#include "child_process.hpp"
+#include "forked_child.hpp"
+#include "identity_changes.hpp"
 
 namespace
 {
@@ -21,9 +29,19 @@ using tarnvel_test::run_in_child;
 using tarnvel_test::set_gids;
 using tarnvel_test::set_groups;
 using tarnvel_test::set_uids;
+using tarnvel_test::unchanged_gid;
+using tarnvel_test::unchanged_uid;
 
-constexpr uid_t keep_uid = tarnvel_test::unchanged_uid;
-constexpr gid_t keep_gid = tarnvel_test::unchanged_gid;
+// The kernel's own setresuid, which changes the calling thread only; the C
+// library's wrapper applies a change to every thread.
+long thread_setresuid(uid_t real, uid_t effective, uid_t saved)
+{
+#ifdef SYS_setresuid32
+    return syscall(SYS_setresuid32, real, effective, saved); // 32-bit IDs on 32-bit x86
+#else
+    return syscall(SYS_setresuid, real, effective, saved);
+#endif
+}
 
 // The largest ID that can be set: the all-ones value means "unchanged".
 constexpr uid_t largest_settable_uid = static_cast<uid_t>(-2);
@@ -112,9 +130,9 @@ const IdentityCase identity_cases[] = {
          set_gids(1000, 1001, 1001);
          set_uids(1000, 1001, 0);
          std::string seen = answer();
-         set_uids(keep_uid, 1000, keep_uid);
+         set_uids(unchanged_uid, 1000, unchanged_uid);
          seen += " " + answer();
-         set_gids(keep_gid, 1000, keep_gid);
+         set_gids(unchanged_gid, 1000, unchanged_gid);
          return seen + " " + answer();
      },
      "1 1 0"},
@@ -124,9 +142,9 @@ const IdentityCase identity_cases[] = {
          set_gids(1000, 1001, 1001);
          set_uids(1000, 1001, 1001);
          std::string seen = answer();
-         set_uids(1001, keep_uid, keep_uid); // allowed without privilege
+         set_uids(1001, unchanged_uid, unchanged_uid); // allowed without privilege
          seen += " " + answer();
-         set_gids(1001, keep_gid, keep_gid);
+         set_gids(1001, unchanged_gid, unchanged_gid);
          return seen + " " + answer();
      },
      "1 1 0"},
@@ -134,12 +152,37 @@ const IdentityCase identity_cases[] = {
      [] {
          set_uids(0, 0, 0);
          std::string seen = answer();
-         set_uids(keep_uid, 1000, keep_uid);
+         set_uids(unchanged_uid, 1000, unchanged_uid);
          seen += " " + answer();
-         set_uids(keep_uid, 0, keep_uid);
+         set_uids(unchanged_uid, 0, unchanged_uid);
          return seen + " " + answer();
      },
      "0 1 0"},
+    // IDs that have no mapping in the caller's user namespace read as the
+    // overflow ID, so real and effective IDs that differ outside it look
+    // equal inside.
+    {"user_namespace_maps_differing_ids_to_one",
+     [] {
+         set_uids(1000, 0, 0);
+         std::string seen = answer();
+         if (unshare(CLONE_NEWUSER) != 0)
+             throw std::system_error(errno, std::generic_category(), "unshare(CLONE_NEWUSER)");
+         return seen + " " + answer();
+     },
+     "1 0"},
+    {"thread_that_changes_only_its_own_effective_uid",
+     [] {
+         set_uids(0, 0, 0);
+         std::string in_thread;
+         std::thread changer([&in_thread] {
+             in_thread = thread_setresuid(unchanged_uid, 1000, unchanged_uid) == 0
+                             ? answer()
+                             : std::string("setresuid: ") + std::strerror(errno);
+         });
+         changer.join();
+         return in_thread + " " + answer();
+     },
+     "1 0"},
 };
 
 class RealIdentity : public testing::TestWithParam<IdentityCase>
@@ -158,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RealIdentity, testing::ValuesIn(identity_cases),
                          });
 
 // Threads call the function while the main thread changes the effective
-// user ID back and forth.  glibc applies the change to every thread before
+// user ID back and forth.  The C library applies the change to every thread before
 // setresuid returns, so once it has returned every call must reflect it.
 constexpr int caller_threads = 8;
 constexpr int flips = 2000;
@@ -201,14 +244,14 @@ std::string flip_while_threads_call()
         threads.emplace_back(call_repeatedly, std::ref(seen), slot);
     }
     for (int i = 0; i < flips; ++i) {
-        set_uids(keep_uid, 1000, keep_uid);
-        set_uids(keep_uid, 0, keep_uid);
+        set_uids(unchanged_uid, 1000, unchanged_uid);
+        set_uids(unchanged_uid, 0, unchanged_uid);
     }
-    set_uids(keep_uid, 1000, keep_uid);
+    set_uids(unchanged_uid, 1000, unchanged_uid);
     seen.phase = Phase::effective_uid_differs;
     while (seen.checked.load() != caller_threads) {
     }
-    set_uids(keep_uid, 0, keep_uid);
+    set_uids(unchanged_uid, 0, unchanged_uid);
     seen.phase = Phase::restored;
     for (auto& thread : threads) thread.join();
 

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
-# Settings that the project's own targets share: warnings and sanitizers.
-# They are applied per target, never globally, so that a project that adds
-# this one as a subdirectory keeps its own flags.
+# Options and settings for the project's own builds, when it is the
+# top-level project: warnings, sanitizers, lint and the benchmark.  They are
+# applied per target, never globally.
 
 set(TARNVEL_SANITIZE "" CACHE STRING
     "Comma-separated sanitizers for the project's own targets (e.g. address,undefined)")
 
+option(TARNVEL_BUILD_BENCHMARKS "Build the benchmark, tarnvel_bench" OFF)
 option(TARNVEL_LINT "Run clang-tidy and cppcheck on the project's sources as they build" OFF)
 if(TARNVEL_LINT)
     find_program(TARNVEL_CLANG_TIDY clang-tidy REQUIRED)
@@ -18,14 +19,11 @@ if(TARNVEL_LINT)
         --suppress=unmatchedSuppression --suppress=unusedStructMember)
 endif()
 
+# Warnings, lint, sanitizers and hardening for one of the project's targets.
 function(tarnvel_apply_build_options target)
-    if(NOT PROJECT_IS_TOP_LEVEL)
-        return()
-    endif()
-    if(CMAKE_C_COMPILER_ID MATCHES "GNU|Clang")
-        target_compile_options(${target} PRIVATE
-            -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
-    endif()
+    set(gnu_like $<OR:$<COMPILE_LANG_AND_ID:C,GNU,Clang>,$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>>)
+    target_compile_options(${target} PRIVATE
+        $<${gnu_like}:-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion>)
     if(TARNVEL_LINT)
         set_target_properties(${target} PROPERTIES
             C_CLANG_TIDY ${TARNVEL_CLANG_TIDY}
@@ -38,4 +36,5 @@ function(tarnvel_apply_build_options target)
             -fsanitize=${TARNVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
         target_link_options(${target} PRIVATE -fsanitize=${TARNVEL_SANITIZE})
     endif()
+    tarnvel_harden(${target})
 endfunction()

@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: MIT
+# Hardening that the library and the project's programs carry whatever flags
+# a distribution adds: full RELRO with immediate binding, a non-executable
+# stack, no undefined symbols left for the loader, stack-clash probes and,
+# on x86, control-flow protection.  Each flag is used only where the
+# toolchain accepts it; TARNVEL_HARDENING=OFF drops them all.
+
+option(TARNVEL_HARDENING "Build with hardening compiler and linker flags" ON)
+
+include(CheckCompilerFlag)
+include(CheckLinkerFlag)
+
+set(tarnvel_hardening_compile_options "")
+set(tarnvel_hardening_link_options "")
+# Whether the library's object code is compiled for IBT and SHSTK.
+set(TARNVEL_CF_PROTECTION OFF)
+if(TARNVEL_HARDENING)
+    set(compile_flags -fstack-clash-protection)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
+        list(APPEND compile_flags -fcf-protection)
+    endif()
+    foreach(language IN ITEMS C CXX)
+        foreach(flag IN LISTS compile_flags)
+            string(MAKE_C_IDENTIFIER "TARNVEL_${language}_ACCEPTS${flag}" accepted)
+            check_compiler_flag(${language} ${flag} ${accepted})
+            if(${accepted})
+                list(APPEND tarnvel_hardening_compile_options $<$<COMPILE_LANGUAGE:${language}>:${flag}>)
+                if(language STREQUAL "CXX" AND flag STREQUAL "-fcf-protection")
+                    set(TARNVEL_CF_PROTECTION ON)
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    foreach(flag IN ITEMS relro now noexecstack)
+        string(MAKE_C_IDENTIFIER "TARNVEL_LINKER_ACCEPTS_Z_${flag}" accepted)
+        check_linker_flag(C "LINKER:-z,${flag}" ${accepted})
+        if(${accepted})
+            list(APPEND tarnvel_hardening_link_options "LINKER:-z,${flag}")
+        endif()
+    endforeach()
+    # Sanitizer runtimes resolve some of their symbols only at run time.
+    check_linker_flag(C "LINKER:-z,defs" TARNVEL_LINKER_ACCEPTS_Z_DEFS)
+    if(TARNVEL_LINKER_ACCEPTS_Z_DEFS)
+        list(APPEND tarnvel_hardening_link_options $<$<NOT:$<BOOL:${TARNVEL_SANITIZE}>>:LINKER:-z,defs>)
+    endif()
+endif()
+
+function(tarnvel_harden target)
+    target_compile_options(${target} PRIVATE ${tarnvel_hardening_compile_options})
+    target_link_options(${target} PRIVATE ${tarnvel_hardening_link_options})
+endfunction()

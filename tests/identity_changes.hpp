@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// Identity changes for the bodies of forked children, and the answer they
+// see.  Changing identities needs root: anyone else skips, and says why.
+#ifndef TARNVEL_TESTS_IDENTITY_CHANGES_HPP
+#define TARNVEL_TESTS_IDENTITY_CHANGES_HPP
+
+#include <sys/types.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace tarnvel_test
+{
+
+constexpr uid_t unchanged_uid = static_cast<uid_t>(-1);
+constexpr gid_t unchanged_gid = static_cast<gid_t>(-1);
+
+// Each throws std::system_error on failure; an ID of -1 is left unchanged.
+void set_groups(std::initializer_list<gid_t> groups);
+void set_gids(gid_t real, gid_t effective, gid_t saved);
+void set_uids(uid_t real, uid_t effective, uid_t saved);
+
+// TARNVEL_issetugid() as text: "0", "1", or the odd value it returned.
+std::string answer();
+
+// Empty when identities can be changed here; otherwise why not.
+std::string why_identities_cannot_change();
+
+} // namespace tarnvel_test
+
+#define TARNVEL_SKIP_UNLESS_ROOT()                                                                 \
+    do {                                                                                           \
+        const std::string tarnvel_why = tarnvel_test::why_identities_cannot_change();              \
+        if (!tarnvel_why.empty()) GTEST_SKIP() << tarnvel_why;                                     \
+    } while (0)
+
+#endif
