@@ -40,8 +40,8 @@ if(TARNVEL_HARDENING)
     endforeach()
     # Sanitizer runtimes resolve some of their symbols only at run time.
     check_linker_flag(C "LINKER:-z,defs" TARNVEL_LINKER_ACCEPTS_Z_DEFS)
-    if(TARNVEL_LINKER_ACCEPTS_Z_DEFS)
-        list(APPEND tarnvel_hardening_link_options $<$<NOT:$<BOOL:${TARNVEL_SANITIZE}>>:LINKER:-z,defs>)
+    if(TARNVEL_LINKER_ACCEPTS_Z_DEFS AND NOT TARNVEL_SANITIZE)
+        list(APPEND tarnvel_hardening_link_options "LINKER:-z,defs")
     endif()
 endif()
 

@@ -37,13 +37,13 @@ static char copy[4096 + 16];
 
 static int fail(const char* what)
 {
-    fprintf(stderr, "%s: %s\n", what, strerror(errno));
+    (void)fprintf(stderr, "%s: %s\n", what, strerror(errno));
     return FAILED;
 }
 
 static int skip(const char* why)
 {
-    printf("skipped: %s\n", why);
+    (void)printf("skipped: %s\n", why);
     return SKIPPED;
 }
 
@@ -57,13 +57,13 @@ static void remove_copy(void)
 static int install_copy(const char* probe, mode_t mode)
 {
     const char* tmp = getenv("TMPDIR");
-    snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", tmp != NULL && *tmp ? tmp : "/tmp");
+    (void)snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", tmp != NULL && *tmp ? tmp : "/tmp");
     if (mkdtemp(dir) == NULL) {
         dir[0] = '\0';
         return fail("mkdtemp");
     }
     if (chmod(dir, 0755) != 0) return fail("chmod");
-    snprintf(copy, sizeof copy, "%s/probe", dir);
+    (void)snprintf(copy, sizeof copy, "%s/probe", dir);
 
     const int in = open(probe, O_RDONLY | O_CLOEXEC);
     if (in < 0) return fail(probe);
@@ -129,7 +129,7 @@ static int run_copy(int no_new_privs, const char* argument, char* output, size_t
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        fprintf(stderr, "the probe failed: wait status %d\n", status);
+        (void)fprintf(stderr, "the probe failed: wait status %d\n", status);
         return FAILED;
     }
     return PASSED;
@@ -138,8 +138,8 @@ static int run_copy(int no_new_privs, const char* argument, char* output, size_t
 static int run(int argc, char** argv)
 {
     if (argc < 4) {
-        fprintf(stderr, "usage: %s PROBE MODE EXPECTED [no_new_privs] [-- PROBE-ARGUMENT]\n",
-                argv[0]);
+        (void)fprintf(stderr, "usage: %s PROBE MODE EXPECTED [no_new_privs] [-- PROBE-ARGUMENT]\n",
+                      argv[0]);
         return FAILED;
     }
     const char* probe = argv[1];
@@ -153,7 +153,7 @@ static int run(int argc, char** argv)
         } else if (strcmp(argv[i], "--") == 0 && i + 1 < argc) {
             argument = argv[++i];
         } else {
-            fprintf(stderr, "unknown argument %s\n", argv[i]);
+            (void)fprintf(stderr, "unknown argument %s\n", argv[i]);
             return FAILED;
         }
     }
@@ -177,10 +177,10 @@ static int run(int argc, char** argv)
     const size_t length = strlen(output);
     if (length > 0 && output[length - 1] == '\n') output[length - 1] = '\0';
     if (strcmp(output, expected) != 0) {
-        printf("the probe printed [%s], expected [%s]\n", output, expected);
+        (void)printf("the probe printed [%s], expected [%s]\n", output, expected);
         return FAILED;
     }
-    printf("the probe printed [%s], as expected\n", output);
+    (void)printf("the probe printed [%s], as expected\n", output);
     return PASSED;
 }
 

@@ -53,7 +53,8 @@ function(symbols out versioned)  # nm arguments...
         if(line MATCHES "^ *([0-9a-fA-F]+ +)?[A-Za-z] +([^ ]+)$")
             set(name "${CMAKE_MATCH_2}")
             string(REGEX REPLACE "@.*" "" bare "${name}")
-            if(NOT versioned)
+            # A version node's own symbol: "NODE" to some tools, "NODE@@NODE" to others.
+            if(NOT versioned OR name STREQUAL "${bare}@@${bare}")
                 set(name "${bare}")
             endif()
             if(NOT (SANITIZED AND bare MATCHES "${sanitizer_symbol}") AND NOT bare MATCHES "${abi_symbol}")
