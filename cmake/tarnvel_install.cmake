@@ -17,8 +17,17 @@ install(TARGETS tarnvel EXPORT tarnvelTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tarnvel_runtime
     FILE_SET HEADERS COMPONENT tarnvel_development)
 
+# The shared and the static library can share a prefix: each kind has its
+# own targets file, and tarnvelConfig.cmake picks one.
+get_target_property(tarnvel_type tarnvel TYPE)
+if(tarnvel_type STREQUAL "SHARED_LIBRARY")
+    set(tarnvel_kind shared)
+else()
+    set(tarnvel_kind static)
+endif()
 install(EXPORT tarnvelTargets
     NAMESPACE tarnvel::
+    FILE tarnvel-${tarnvel_kind}-targets.cmake
     DESTINATION ${TARNVEL_INSTALL_CMAKEDIR}
     COMPONENT tarnvel_development)
 

@@ -1,13 +1,18 @@
 # SPDX-License-Identifier: MIT
 # Installs the built library into a fresh prefix, then checks or uses it as
 # an outside project would.
-#   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch> -DMODE=<layout|find_package|pkg-config>
-#         [-DMOVE=ON] [-DSHARED=ON] -DCONSUMER_DIR=<consumer sources> -DC_COMPILER=<cc>
+#   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch>
+#         -DMODE=<layout|find_package|pkg-config|both_kinds> [-DMOVE=ON] [-DSHARED=ON]
+#         -DCONSUMER_DIR=<consumer sources> -DC_COMPILER=<cc> [-DCXX_COMPILER=<c++>]
+#         [-DSOURCE_DIR=<tarnvel sources>] [-DGENERATOR=<generator>] [-DBUILD_TYPE=<type>]
 #         [-DPKG_CONFIG=<pkg-config>] [-DREADELF=<readelf>] [-DTOOLCHAIN_FILE=<file>]
 #         [-DEMULATOR=<command, its words separated by |>] [-DSANITIZE=<sanitizers>]
 #         -P consume.cmake
 # A sanitized library needs its consumer built with the same sanitizers.
 # MOVE moves the prefix elsewhere after installing, before using it.
+# both_kinds also builds the other kind of library from SOURCE_DIR into the
+# same prefix, as a distribution installs them, and checks that the
+# consumer gets the shared one by default and the static one on request.
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -18,11 +23,46 @@ function(run)
     set(run_output "${out}" PARENT_SCOPE)
 endfunction()
 
-function(expect_answer program)
+# Runs program, which must answer 0, and checks what it needs: never a C++
+# runtime; libtarnvel.so exactly when linked shared.
+function(expect_answer program linked_shared)
     run(${EMULATOR} ${program})
     if(NOT run_output STREQUAL "answer 0\n")
         message(FATAL_ERROR "${program} printed [${run_output}], expected [answer 0]")
     endif()
+    run(${READELF} -d ${program})
+    if(run_output MATCHES "\\(NEEDED\\)[^\n]*\\[(libstdc\\+\\+|libc\\+\\+)")
+        message(FATAL_ERROR "${program} needs a C++ runtime:\n${run_output}")
+    endif()
+    set(needs_library OFF)
+    if(run_output MATCHES "\\(NEEDED\\)[^\n]*\\[libtarnvel\\.so")
+        set(needs_library ON)
+    endif()
+    if(NOT needs_library STREQUAL linked_shared)
+        message(FATAL_ERROR "${program}: expected linked shared ${linked_shared}, "
+            "needs libtarnvel.so: ${needs_library}\n${run_output}")
+    endif()
+endfunction()
+
+# Configures and builds the consumer project with extra cache settings.
+function(build_consumer dir)
+    run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${dir}"
+        "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
+        "-DCMAKE_C_FLAGS=${sanitize_flags}" ${toolchain} ${ARGN})
+    run(${CMAKE_COMMAND} --build "${dir}")
+endfunction()
+
+# Links the consumer from pkg-config's flags, with extra compiler arguments.
+function(link_with_pkg_config program pkg_config_options)
+    run(${PKG_CONFIG} ${pkg_config_options} --cflags --libs tarnvel)
+    separate_arguments(flags UNIX_COMMAND "${run_output}")
+    run(${PKG_CONFIG} --variable=libdir tarnvel)
+    string(STRIP "${run_output}" libdir)
+    if(NOT IS_DIRECTORY "${libdir}")
+        message(FATAL_ERROR "pkg-config's libdir ${libdir} is not a directory")
+    endif()
+    run(${C_COMPILER} ${sanitize_flags} "${CONSUMER_DIR}/main.c" ${flags} "-Wl,-rpath,${libdir}"
+        ${ARGN} -o "${program}")
 endfunction()
 
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
@@ -38,12 +78,24 @@ if(MOVE)
     set(prefix "${WORK_DIR}/moved")
 endif()
 
+set(toolchain "")
+if(TOOLCHAIN_FILE)
+    # A cross build searches only below its target root and below the
+    # staging prefix, which is where this package is.  The same install
+    # prefix keeps the run path pointing there.
+    set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}"
+        "-DCMAKE_STAGING_PREFIX=${prefix}" "-DCMAKE_INSTALL_PREFIX=${prefix}")
+endif()
+
 file(GLOB_RECURSE pc_files "${prefix}/*/tarnvel.pc")
 list(LENGTH pc_files pc_count)
 if(NOT pc_count EQUAL 1)
     message(FATAL_ERROR "expected one tarnvel.pc below ${prefix}, found [${pc_files}]")
 endif()
 get_filename_component(pc_dir "${pc_files}" DIRECTORY)
+# Only the installed package is visible to pkg-config.
+set(ENV{PKG_CONFIG_LIBDIR} "${pc_dir}")
+set(ENV{PKG_CONFIG_PATH} "")
 
 if(MODE STREQUAL "layout")
     get_filename_component(libdir "${pc_dir}" DIRECTORY)
@@ -51,13 +103,12 @@ if(MODE STREQUAL "layout")
         "${prefix}/include/tarnvel/uid.h"
         "${prefix}/share/man/man3/TARNVEL_issetugid.3"
         "${libdir}/cmake/tarnvel/tarnvelConfig.cmake"
-        "${libdir}/cmake/tarnvel/tarnvelConfigVersion.cmake"
-        "${libdir}/cmake/tarnvel/tarnvelTargets.cmake")
+        "${libdir}/cmake/tarnvel/tarnvelConfigVersion.cmake")
     if(SHARED)
         list(APPEND expected "${libdir}/libtarnvel.so" "${libdir}/libtarnvel.so.${VERSION_MAJOR}"
-            "${libdir}/libtarnvel.so.${VERSION}")
+            "${libdir}/libtarnvel.so.${VERSION}" "${libdir}/cmake/tarnvel/tarnvel-shared-targets.cmake")
     else()
-        list(APPEND expected "${libdir}/libtarnvel.a")
+        list(APPEND expected "${libdir}/libtarnvel.a" "${libdir}/cmake/tarnvel/tarnvel-static-targets.cmake")
     endif()
     foreach(file IN LISTS expected)
         if(NOT EXISTS "${file}")
@@ -73,39 +124,56 @@ if(MODE STREQUAL "layout")
 endif()
 
 if(MODE STREQUAL "find_package")
-    set(toolchain "")
-    if(TOOLCHAIN_FILE)
-        # A cross build searches only below its target root and below the
-        # staging prefix, which is where this package is.  The same install
-        # prefix keeps the run path pointing there.
-        set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}"
-            "-DCMAKE_STAGING_PREFIX=${prefix}" "-DCMAKE_INSTALL_PREFIX=${prefix}")
+    build_consumer("${WORK_DIR}/consumer")
+    expect_answer("${WORK_DIR}/consumer/consumer" ${SHARED})
+    # Asking for the kind that is not installed fails, and says so.
+    if(SHARED)
+        set(missing ON)
+    else()
+        set(missing OFF)
     endif()
-    run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${WORK_DIR}/consumer"
-        "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
-        "-DCMAKE_C_FLAGS=${sanitize_flags}" ${toolchain})
-    run(${CMAKE_COMMAND} --build "${WORK_DIR}/consumer")
-    expect_answer("${WORK_DIR}/consumer/consumer")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${WORK_DIR}/consumer-missing"
+            "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
+            -Dtarnvel_USE_STATIC_LIBS=${missing} ${toolchain}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(rc EQUAL 0 OR NOT err MATCHES "tarnvel library is not installed")
+        message(FATAL_ERROR "tarnvel_USE_STATIC_LIBS=${missing} did not fail as it should:\n${out}${err}")
+    endif()
 endif()
 
 if(MODE STREQUAL "pkg-config")
-    # Only the installed package is visible to pkg-config.
-    set(ENV{PKG_CONFIG_LIBDIR} "${pc_dir}")
-    set(ENV{PKG_CONFIG_PATH} "")
     set(static "")
     if(NOT SHARED)
         set(static --static)
     endif()
-    run(${PKG_CONFIG} ${static} --cflags --libs tarnvel)
-    separate_arguments(flags UNIX_COMMAND "${run_output}")
-    run(${PKG_CONFIG} --variable=libdir tarnvel)
-    string(STRIP "${run_output}" libdir)
-    if(NOT IS_DIRECTORY "${libdir}")
-        message(FATAL_ERROR "pkg-config's libdir ${libdir} is not a directory")
+    link_with_pkg_config("${WORK_DIR}/consumer-pkg-config" "${static}")
+    expect_answer("${WORK_DIR}/consumer-pkg-config" ${SHARED})
+endif()
+
+if(MODE STREQUAL "both_kinds")
+    if(SHARED)
+        set(other_shared OFF)
+    else()
+        set(other_shared ON)
     endif()
-    run(${C_COMPILER} ${sanitize_flags} "${CONSUMER_DIR}/main.c" ${flags} "-Wl,-rpath,${libdir}"
-        -o "${WORK_DIR}/consumer-pkg-config")
-    expect_answer("${WORK_DIR}/consumer-pkg-config")
+    run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/other" -G "${GENERATOR}"
+        -DBUILD_SHARED_LIBS=${other_shared} -DBUILD_TESTING=OFF "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+        "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+    run(${CMAKE_COMMAND} --build "${WORK_DIR}/other" --target tarnvel)
+    run(${CMAKE_COMMAND} --install "${WORK_DIR}/other" --prefix "${prefix}")
+
+    build_consumer("${WORK_DIR}/consumer-default")
+    expect_answer("${WORK_DIR}/consumer-default/consumer" ON)
+    build_consumer("${WORK_DIR}/consumer-static" -Dtarnvel_USE_STATIC_LIBS=ON)
+    expect_answer("${WORK_DIR}/consumer-static/consumer" OFF)
+    build_consumer("${WORK_DIR}/consumer-shared" -Dtarnvel_USE_STATIC_LIBS=OFF)
+    expect_answer("${WORK_DIR}/consumer-shared/consumer" ON)
+
+    link_with_pkg_config("${WORK_DIR}/pkg-config-default" "")
+    expect_answer("${WORK_DIR}/pkg-config-default" ON)
+    # A static link takes the archive that stands beside the shared library.
+    link_with_pkg_config("${WORK_DIR}/pkg-config-static" --static -static)
+    expect_answer("${WORK_DIR}/pkg-config-static" OFF)
 endif()
 
 message(STATUS "${MODE}: as expected (prefix ${prefix})")
