@@ -42,7 +42,11 @@ install(FILES
     DESTINATION ${TARNVEL_INSTALL_CMAKEDIR}
     COMPONENT tarnvel_development)
 
-# pkg-config: the prefix is found from the .pc file's own directory.
+# pkg-config: by default the prefix is found from the .pc file's own
+# directory, so that a moved tree still works.  A system package turns that
+# off and names its prefix, so that pkg-config can recognise the system's
+# directories and leave them out of the flags.
+option(TARNVEL_PKGCONFIG_RELOCATABLE "Find the prefix from tarnvel.pc's own place" ON)
 set(pkgconfig_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 function(tarnvel_pc_path out path)
     if(IS_ABSOLUTE "${path}")
@@ -51,7 +55,7 @@ function(tarnvel_pc_path out path)
         set(${out} "\${prefix}/${path}" PARENT_SCOPE)
     endif()
 endfunction()
-if(IS_ABSOLUTE "${pkgconfig_dir}")
+if(IS_ABSOLUTE "${pkgconfig_dir}" OR NOT TARNVEL_PKGCONFIG_RELOCATABLE)
     set(TARNVEL_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 else()
     file(RELATIVE_PATH to_prefix "${CMAKE_INSTALL_PREFIX}/${pkgconfig_dir}" "${CMAKE_INSTALL_PREFIX}")

@@ -5,7 +5,8 @@
 #         -DMODE=<layout|find_package|pkg-config|both_kinds> [-DMOVE=ON] [-DSHARED=ON]
 #         -DCONSUMER_DIR=<consumer sources> -DC_COMPILER=<cc> [-DCXX_COMPILER=<c++>]
 #         [-DSOURCE_DIR=<tarnvel sources>] [-DGENERATOR=<generator>] [-DBUILD_TYPE=<type>]
-#         [-DPKG_CONFIG=<pkg-config>] [-DREADELF=<readelf>] [-DTOOLCHAIN_FILE=<file>]
+#         [-DLIBDIR=<library directory below the prefix>]
+#         [-DPKG_CONFIG=<pkg-config>] [-DPC_RELOCATABLE=OFF] [-DREADELF=<readelf>] [-DTOOLCHAIN_FILE=<file>]
 #         [-DEMULATOR=<command, its words separated by |>] [-DSANITIZE=<sanitizers>]
 #         -P consume.cmake
 # A sanitized library needs its consumer built with the same sanitizers.
@@ -53,10 +54,15 @@ function(build_consumer dir)
 endfunction()
 
 # Links the consumer from pkg-config's flags, with extra compiler arguments.
+# A tarnvel.pc that names its prefix is pointed at this one.
 function(link_with_pkg_config program pkg_config_options)
-    run(${PKG_CONFIG} ${pkg_config_options} --cflags --libs tarnvel)
+    set(define_prefix "")
+    if(NOT PC_RELOCATABLE)
+        set(define_prefix "--define-variable=prefix=${prefix}")
+    endif()
+    run(${PKG_CONFIG} ${define_prefix} ${pkg_config_options} --cflags --libs tarnvel)
     separate_arguments(flags UNIX_COMMAND "${run_output}")
-    run(${PKG_CONFIG} --variable=libdir tarnvel)
+    run(${PKG_CONFIG} ${define_prefix} --variable=libdir tarnvel)
     string(STRIP "${run_output}" libdir)
     if(NOT IS_DIRECTORY "${libdir}")
         message(FATAL_ERROR "pkg-config's libdir ${libdir} is not a directory")
@@ -158,6 +164,7 @@ if(MODE STREQUAL "both_kinds")
     endif()
     run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/other" -G "${GENERATOR}"
         -DBUILD_SHARED_LIBS=${other_shared} -DBUILD_TESTING=OFF "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+        "-DCMAKE_INSTALL_LIBDIR=${LIBDIR}"
         "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
     run(${CMAKE_COMMAND} --build "${WORK_DIR}/other" --target tarnvel)
     run(${CMAKE_COMMAND} --install "${WORK_DIR}/other" --prefix "${prefix}")
