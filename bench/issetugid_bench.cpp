@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The cost of a call against its floor: the same identity queries made
 // inline in this program.  Call and floor are timed in alternating batches
-// within one benchmark, so that both see the same machine; each benchmark
-// reports the call's time, the floor's, and their ratio.
+// within one benchmark, so that both see the same machine at the same time;
+// each benchmark reports the call's time per call as its Time, the
+// floor's, and their ratio.
 //
 //   tarnvel_bench [benchmark options]
 //
@@ -52,7 +53,7 @@ template <typename Calls> double time_batch(Calls calls)
 }
 
 // Alternates a batch of calls with a batch of the floor.  The benchmark's
-// time is that of one batch of calls; the counters are per call.
+// time, and the counters, are per call.
 template <typename Floor>
 void call_against_floor(benchmark::State& state, Floor floor, int expected)
 {
@@ -70,7 +71,7 @@ void call_against_floor(benchmark::State& state, Floor floor, int expected)
         if (!call_first) call = time_batch(TARNVEL_issetugid);
         call_first = !call_first;
         call_seconds += call;
-        state.SetIterationTime(call);
+        state.SetIterationTime(call / batch);
     }
     const double calls = static_cast<double>(state.iterations()) * batch;
     state.counters["call_ns"] = call_seconds / calls * 1e9;
@@ -103,7 +104,8 @@ void BM_user_ids_differ_two_queries(benchmark::State& state)
 
 // Every thread calls; the CPU time per iteration is the cost of one call.
 // The floor runs the same way, so that what the machine itself loses with
-// more threads shows apart from anything the call adds.
+// more threads shows apart from anything the call adds.  One thread is the
+// case above.
 template <int (*Calls)()>
 // cppcheck-suppress constParameterCallback ; the signature is the library's
 void BM_threads(benchmark::State& state)
@@ -113,13 +115,17 @@ void BM_threads(benchmark::State& state)
     }
 }
 
-const int thread_counts = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+const int most_threads = static_cast<int>(std::max(2U, std::thread::hardware_concurrency()));
+
+// The manual time counts one call per iteration's batch, so the time
+// wanted is cut to match: a run still lasts about the library's default.
+constexpr double min_manual_seconds = 0.5 / batch;
 
 } // namespace
 
-BENCHMARK(BM_user_ids_equal_four_queries)->UseManualTime();
-BENCHMARK(BM_user_ids_differ_two_queries)->UseManualTime();
-BENCHMARK_TEMPLATE(BM_threads, TARNVEL_issetugid)->ThreadRange(1, thread_counts);
-BENCHMARK_TEMPLATE(BM_threads, floor_four_queries)->ThreadRange(1, thread_counts);
+BENCHMARK(BM_user_ids_equal_four_queries)->UseManualTime()->MinTime(min_manual_seconds);
+BENCHMARK(BM_user_ids_differ_two_queries)->UseManualTime()->MinTime(min_manual_seconds);
+BENCHMARK_TEMPLATE(BM_threads, TARNVEL_issetugid)->ThreadRange(2, most_threads);
+BENCHMARK_TEMPLATE(BM_threads, floor_four_queries)->ThreadRange(2, most_threads);
 
 BENCHMARK_MAIN();

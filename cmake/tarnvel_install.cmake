@@ -69,6 +69,6 @@ install(FILES ${PROJECT_BINARY_DIR}/tarnvel.pc
     DESTINATION ${pkgconfig_dir}
     COMPONENT tarnvel_development)
 
-install(FILES man/TARNVEL_issetugid.3
+install(FILES ${TARNVEL_MANUAL_PAGE}
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
     COMPONENT tarnvel_development)
