@@ -201,8 +201,11 @@ INSTANTIATE_TEST_SUITE_P(Table, RealIdentity, testing::ValuesIn(identity_cases),
                          });
 
 // Threads call the function while the main thread changes the effective
-// user ID back and forth.  The C library applies the change to every thread before
-// setresuid returns, so once it has returned every call must reflect it.
+// user ID back and forth.  The C library applies the change to every thread
+// before setresuid returns, so once it has returned every call must reflect
+// it.  The threads yield between calls: each change has to reach all of
+// them, and on a machine with fewer cores than threads busy ones would
+// starve the thread that makes the changes.
 constexpr int caller_threads = 8;
 constexpr int flips = 2000;
 
@@ -218,8 +221,7 @@ struct Observations {
 
 void wait_for(const std::atomic<Phase>& phase, Phase wanted)
 {
-    while (phase.load() != wanted) {
-    }
+    while (phase.load() != wanted) std::this_thread::yield();
 }
 
 void call_repeatedly(Observations& seen, size_t slot)
@@ -227,6 +229,7 @@ void call_repeatedly(Observations& seen, size_t slot)
     while (seen.phase.load() == Phase::flipping) {
         const int r = TARNVEL_issetugid();
         if (r != 0 && r != 1) ++seen.odd_answers;
+        std::this_thread::yield();
     }
     wait_for(seen.phase, Phase::effective_uid_differs);
     seen.while_setid[slot] = TARNVEL_issetugid();
@@ -249,8 +252,7 @@ std::string flip_while_threads_call()
     }
     set_uids(unchanged_uid, 1000, unchanged_uid);
     seen.phase = Phase::effective_uid_differs;
-    while (seen.checked.load() != caller_threads) {
-    }
+    while (seen.checked.load() != caller_threads) std::this_thread::yield();
     set_uids(unchanged_uid, 0, unchanged_uid);
     seen.phase = Phase::restored;
     for (auto& thread : threads) thread.join();
