@@ -84,6 +84,14 @@ if(MOVE)
     set(prefix "${WORK_DIR}/moved")
 endif()
 
+# The kind of library this build did not make.  It is static exactly when
+# this one is shared, so tarnvel_USE_STATIC_LIBS=${SHARED} asks for it.
+if(SHARED)
+    set(other_kind_shared OFF)
+else()
+    set(other_kind_shared ON)
+endif()
+
 set(toolchain "")
 if(TOOLCHAIN_FILE)
     # A cross build searches only below its target root and below the
@@ -133,17 +141,12 @@ if(MODE STREQUAL "find_package")
     build_consumer("${WORK_DIR}/consumer")
     expect_answer("${WORK_DIR}/consumer/consumer" ${SHARED})
     # Asking for the kind that is not installed fails, and says so.
-    if(SHARED)
-        set(missing ON)
-    else()
-        set(missing OFF)
-    endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${WORK_DIR}/consumer-missing"
             "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
-            -Dtarnvel_USE_STATIC_LIBS=${missing} ${toolchain}
+            -Dtarnvel_USE_STATIC_LIBS=${SHARED} ${toolchain}
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(rc EQUAL 0 OR NOT err MATCHES "tarnvel library is not installed")
-        message(FATAL_ERROR "tarnvel_USE_STATIC_LIBS=${missing} did not fail as it should:\n${out}${err}")
+        message(FATAL_ERROR "tarnvel_USE_STATIC_LIBS=${SHARED} did not fail as it should:\n${out}${err}")
     endif()
 endif()
 
@@ -157,13 +160,8 @@ if(MODE STREQUAL "pkg-config")
 endif()
 
 if(MODE STREQUAL "both_kinds")
-    if(SHARED)
-        set(other_shared OFF)
-    else()
-        set(other_shared ON)
-    endif()
     run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/other" -G "${GENERATOR}"
-        -DBUILD_SHARED_LIBS=${other_shared} -DBUILD_TESTING=OFF "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+        -DBUILD_SHARED_LIBS=${other_kind_shared} -DBUILD_TESTING=OFF "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
         "-DCMAKE_INSTALL_LIBDIR=${LIBDIR}"
         "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
     run(${CMAKE_COMMAND} --build "${WORK_DIR}/other" --target tarnvel)
