@@ -10,5 +10,5 @@ file(GLOB_RECURSE tarnvel_formatted_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/tests/*.cpp
     ${PROJECT_SOURCE_DIR}/tests/*.h
     ${PROJECT_SOURCE_DIR}/tests/*.hpp)
-add_test(NAME tarnvel_source_format
+tarnvel_add_test(lint.source_format
     COMMAND ${TARNVEL_CLANG_FORMAT} --dry-run --Werror ${tarnvel_formatted_sources})

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Install rules: the header, the library, the CMake package, the pkg-config
-# file and the manual page.  Everything installed finds the rest relative to
+# Install rules: the header, the library, the CMake package and the
+# pkg-config file (the manual page's are in man/).  Everything installed finds the rest relative to
 # its own place, so the installed tree still works after it is moved.
 
 include(GNUInstallDirs)
@@ -67,8 +67,4 @@ tarnvel_pc_path(TARNVEL_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
 configure_file(cmake/tarnvel.pc.in ${PROJECT_BINARY_DIR}/tarnvel.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/tarnvel.pc
     DESTINATION ${pkgconfig_dir}
-    COMPONENT tarnvel_development)
-
-install(FILES ${TARNVEL_MANUAL_PAGE}
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
     COMPONENT tarnvel_development)

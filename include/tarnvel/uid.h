@@ -1,10 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * tarnvel: does the calling process run set-ID?
- *
- * TARNVEL_issetugid() returns 1 when the effective user ID differs from the
- * real one, or the effective group ID from the real one, and 0 otherwise,
- * asked afresh at every call.  The full contract: man TARNVEL_issetugid.
+ * tarnvel: TARNVEL_issetugid() tells whether the calling process runs set-ID.
+ * The contract is the manual page: man 3 TARNVEL_issetugid.
  */
 #ifndef TARNVEL_UID_H
 #define TARNVEL_UID_H
@@ -25,7 +22,6 @@
 extern "C" {
 #endif
 
-/* 1 if the process runs set-ID, 0 if not; never any other value. */
 TARNVEL_API int TARNVEL_issetugid(void) TARNVEL_NOEXCEPT;
 
 #ifdef __cplusplus

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Compares the shared library's ABI with the committed baseline, or writes
 # the baseline anew.
-#   cmake -DMODE=check -DABIDIFF=<abidiff or empty> -DREADELF=<readelf>
+#   cmake -DMODE=check -DABIDIFF=<abidiff> -DREADELF=<readelf>
 #         -DLIBRARY=<libtarnvel.so> -DBASELINE=<file> -DHEADERS=<dir> -P check_abi.cmake
 #   cmake -DMODE=update -DABIDW=<abidw> -DLIBRARY=<libtarnvel.so> -DBASELINE=<file>
 #         -DHEADERS=<dir> -DSOURCE_DIR=<tree> -P check_abi.cmake
@@ -21,15 +21,6 @@ if(MODE STREQUAL "update")
     string(REPLACE "${SOURCE_DIR}/" "" abi "${abi}")
     file(WRITE ${BASELINE} "${abi}")
     message(STATUS "wrote ${BASELINE}; review it with git diff before committing")
-    return()
-endif()
-
-if(NOT ABIDIFF)
-    if(DEFINED ENV{CI})
-        message(FATAL_ERROR "abidiff was not found; continuous integration must check the ABI: "
-            "install abigail-tools")
-    endif()
-    message("skipped: abidiff was not found; install abigail-tools to compare the ABI with ${BASELINE}")
     return()
 endif()
 

@@ -1,30 +1,34 @@
 # SPDX-License-Identifier: MIT
 # Checks what a built binary defines, refers to, needs and carries.
-#   cmake -DCHECK=<module|shared_library|c_program> -DFILES=<paths> -DNM=<nm> -DREADELF=<readelf>
-#         [-DSANITIZED=<sanitizers>] [-DVERSION_NODE=<node>] [-DHARDENED=ON]
-#         [-DCF_PROTECTION=ON] [-DLIBRARY=<shared library a C program links>]
-#         -P check_binary.cmake
-# module: the library's object code defines only the public function, refers
-#   only to the identity queries and holds no writable data (so no state);
-#   with CF_PROTECTION it is marked for IBT and SHSTK.
-# shared_library: exports only the public function, in VERSION_NODE if
-#   given, needs only the C library; if HARDENED, has RELRO, immediate
-#   binding and a non-executable stack.
-# c_program: a C program needs nothing but the C library and, through
-#   LIBRARY, what the shared library needs.
+#   cmake -DCHECK=<object_code|shared_library|c_program> -DFILES=<paths> -DNM=<nm>
+#         -DREADELF=<readelf> -DVERSION_SCRIPT=<src/tarnvel.map> [-DSANITIZED=<sanitizers>]
+#         [-DVERSIONED=ON] [-DHARDENED=ON] [-DCONTROL_FLOW_MARKS=ON]
+#         [-DLIBRARY=<shared library a C program links>] -P check_binary.cmake
+# object_code: the library's object code defines only the exported
+#   functions, refers only to the identity queries and holds no writable
+#   data (so no state); with CONTROL_FLOW_MARKS it is marked for IBT and
+#   SHSTK.
+# shared_library: exports only the exported functions, in their version
+#   nodes if VERSIONED, and needs only the C library; if HARDENED, has
+#   RELRO, immediate binding and a non-executable stack.
+# c_program: a C program needs nothing but the C library, and through
+#   LIBRARY, nothing but what the shared library needs.
 # Sanitizer builds add their runtime's symbols, sections and libraries;
 # those are left out of the comparison.
 
-set(public_symbols TARNVEL_issetugid)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/version_script.cmake)
+
+tarnvel_read_version_script("${VERSION_SCRIPT}" version_nodes versioned_exports)
+list(TRANSFORM versioned_exports REPLACE "@@.*" "" OUTPUT_VARIABLE exported_functions)
+list(SORT exported_functions)
 set(identity_queries getegid geteuid getgid getuid)
 set(sanitizer_symbol "^__(asan|ubsan|tsan|lsan|sanitizer)_|^__odr_asan")
 # Not part of the module's interface: the linker's table, and the hidden
 # helper that 32-bit x86 position-independent code shares between objects.
 set(abi_symbol "^_GLOBAL_OFFSET_TABLE_$|^__x86\\.get_pc_thunk\\.")
-set(sanitizer_library "^lib(asan|ubsan|tsan|lsan)\\.")
 # Where a sanitizer registers its module constructor.
 set(sanitizer_section "^\\.(init|fini)_array")
-set(c_library "^libc\\.so(\\.[0-9]+)?$")
 
 set(failures "")
 
@@ -67,19 +71,6 @@ function(symbols out versioned)  # nm arguments...
     set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
-function(needed_libraries out file)
-    run_tool(text ${READELF} -d ${file})
-    string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[[^]]+\\]" entries "${text}")
-    set(libraries "")
-    foreach(entry IN LISTS entries)
-        string(REGEX REPLACE ".*\\[(.+)\\]" "\\1" library "${entry}")
-        if(NOT (SANITIZED AND library MATCHES "${sanitizer_library}"))
-            list(APPEND libraries "${library}")
-        endif()
-    endforeach()
-    set(${out} "${libraries}" PARENT_SCOPE)
-endfunction()
-
 # Allocated, writable sections of non-zero size: .data, .bss, .tbss, ...
 function(writable_sections out)
     run_tool(text ${READELF} -SW ${FILES})
@@ -111,41 +102,32 @@ macro(expect_match what text regex)
     endif()
 endmacro()
 
-# A dynamically linked binary needs the C library and, besides it, nothing.
-function(expect_only_c_library what libraries dynamic)
-    set(others "${libraries}")
-    list(FILTER others EXCLUDE REGEX "${c_library}")
-    list(FILTER libraries INCLUDE REGEX "${c_library}")
-    list(LENGTH libraries c_libraries)
-    if(dynamic)
-        expect("${what}: C library" "${c_libraries}" "1")
-    endif()
-    expect("${what}: other needed libraries" "${others}" "")
-    set(failures "${failures}" PARENT_SCOPE)
-endfunction()
+macro(expect_only_c_library binary)
+    tarnvel_check_needs_only_c_library(${binary} problems READELF ${READELF}
+        LIBRARY "${LIBRARY}" SANITIZED "${SANITIZED}")
+    expect("needed libraries" "${problems}" "")
+endmacro()
 
-if(CHECK STREQUAL "module")
+if(CHECK STREQUAL "object_code")
     symbols(defined OFF -g --defined-only)
-    expect("global symbols defined" "${defined}" "${public_symbols}")
+    expect("global symbols defined" "${defined}" "${exported_functions}")
     symbols(referenced OFF -u)
     expect("symbols referred to" "${referenced}" "${identity_queries}")
     writable_sections(writable)
     expect("writable data (the module keeps no state)" "${writable}" "")
-    if(CF_PROTECTION)
+    if(CONTROL_FLOW_MARKS)
         run_tool(notes ${READELF} -n ${FILES})
         expect_match("x86 feature notes" "${notes}" "x86 feature: IBT, SHSTK")
     endif()
 elseif(CHECK STREQUAL "shared_library")
     symbols(exported ON -D --defined-only)
-    set(expected_exports "${public_symbols}")
-    if(VERSION_NODE)
-        list(TRANSFORM expected_exports APPEND "@@${VERSION_NODE}")
-        list(APPEND expected_exports "${VERSION_NODE}")
+    set(expected_exports "${exported_functions}")
+    if(VERSIONED)
+        set(expected_exports ${versioned_exports} ${version_nodes})
         list(SORT expected_exports)
     endif()
     expect("exported symbols" "${exported}" "${expected_exports}")
-    needed_libraries(libraries ${FILES})
-    expect_only_c_library("needed libraries" "${libraries}" ON)
+    expect_only_c_library(${FILES})
     if(HARDENED)
         run_tool(dynamic ${READELF} -d ${FILES})
         expect_match("immediate binding" "${dynamic}" "\\((FLAGS|FLAGS_1)\\)[^\n]*NOW")
@@ -154,18 +136,7 @@ elseif(CHECK STREQUAL "shared_library")
         expect_match("non-executable stack" "${segments}" "GNU_STACK[^\n]* RW  ")
     endif()
 elseif(CHECK STREQUAL "c_program")
-    needed_libraries(libraries ${FILES})
-    set(is_dynamic OFF)
-    if(libraries)
-        set(is_dynamic ON)
-    endif()
-    if(LIBRARY AND "${libraries}" MATCHES "libtarnvel\\.so")
-        list(FILTER libraries EXCLUDE REGEX "^libtarnvel\\.so")
-        needed_libraries(library_needs ${LIBRARY})
-        list(APPEND libraries ${library_needs})
-        list(REMOVE_DUPLICATES libraries)
-    endif()
-    expect_only_c_library("a C program's needed libraries, with the library's own" "${libraries}" ${is_dynamic})
+    expect_only_c_library(${FILES})
 else()
     message(FATAL_ERROR "unknown CHECK '${CHECK}'")
 endif()

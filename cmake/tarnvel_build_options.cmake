@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Options and settings for the project's own builds, when it is the
-# top-level project: warnings, sanitizers, lint and the benchmark.  They are
-# applied per target, never globally.
+# The options of the project's own builds, when it is the top-level
+# project (warnings, sanitizers, lint, the benchmark), and
+# tarnvel_apply_build_options, which applies them and the hardening to one
+# target: per target, never globally.
 
 set(TARNVEL_SANITIZE "" CACHE STRING
     "Comma-separated sanitizers for the project's own targets (e.g. address,undefined)")

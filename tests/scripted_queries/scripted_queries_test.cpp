@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "named_cases.hpp"
 #include "scripted_identity.h"
 
 namespace
@@ -47,10 +48,6 @@ const ScriptedCase scripted_cases[] = {
     {"gids_differ_in_bit_31", {0, 0, 0x80000000U, 0}, 1, &all_queries},
 };
 
-class ScriptedIdentity : public testing::TestWithParam<ScriptedCase>
-{
-};
-
 std::vector<identity_query> queries_made()
 {
     std::vector<identity_query> made;
@@ -60,9 +57,8 @@ std::vector<identity_query> queries_made()
     return made;
 }
 
-TEST_P(ScriptedIdentity, AnswersExactlyAndAsksOnlyWhatItNeeds)
+void check(const ScriptedCase& c)
 {
-    const ScriptedCase& c = GetParam();
     identity_script_load(c.ids);
     errno = 4242;
 
@@ -74,9 +70,7 @@ TEST_P(ScriptedIdentity, AnswersExactlyAndAsksOnlyWhatItNeeds)
     EXPECT_EQ(errno, 4242) << "the call must leave errno alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptedIdentity, testing::ValuesIn(scripted_cases),
-                         [](const testing::TestParamInfo<ScriptedCase>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+const bool registered =
+    tarnvel_test::register_cases("scripted_queries", scripted_cases, check, __FILE__, __LINE__);
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Identity changes for the bodies of forked children, and the answer they
-// see.  Changing identities needs root: anyone else skips, and says why.
+// see.
 #ifndef TARNVEL_TESTS_IDENTITY_CHANGES_HPP
 #define TARNVEL_TESTS_IDENTITY_CHANGES_HPP
 
@@ -23,15 +23,6 @@ void set_uids(uid_t real, uid_t effective, uid_t saved);
 // TARNVEL_issetugid() as text: "0", "1", or the odd value it returned.
 std::string answer();
 
-// Empty when identities can be changed here; otherwise why not.
-std::string why_identities_cannot_change();
-
 } // namespace tarnvel_test
-
-#define TARNVEL_SKIP_UNLESS_ROOT()                                                                 \
-    do {                                                                                           \
-        const std::string tarnvel_why = tarnvel_test::why_identities_cannot_change();              \
-        if (!tarnvel_why.empty()) GTEST_SKIP() << tarnvel_why;                                     \
-    } while (0)
 
 #endif

@@ -18,8 +18,10 @@
 #include <thread>
 #include <vector>
 
+#include "environment_probe.h"
 #include "forked_child.hpp"
 #include "identity_changes.hpp"
+#include "named_cases.hpp"
 
 namespace
 {
@@ -46,10 +48,14 @@ long thread_setresuid(uid_t real, uid_t effective, uid_t saved)
 // The largest ID that can be set: the all-ones value means "unchanged".
 constexpr uid_t largest_settable_uid = static_cast<uid_t>(-2);
 
+// Threads that call the function while identities change; defined below.
+std::string flip_while_threads_call();
+
 struct IdentityCase {
     const char* name;
     std::function<std::string()> body; // sets identities, returns the answers seen
     const char* expected;
+    bool needs_user_namespace = false;
 };
 
 const IdentityCase identity_cases[] = {
@@ -158,6 +164,7 @@ const IdentityCase identity_cases[] = {
          return seen + " " + answer();
      },
      "0 1 0"},
+#if TARNVEL_TEST_USER_NAMESPACES
     // IDs that have no mapping in the caller's user namespace read as the
     // overflow ID, so real and effective IDs that differ outside it look
     // equal inside.
@@ -169,7 +176,8 @@ const IdentityCase identity_cases[] = {
              throw std::system_error(errno, std::generic_category(), "unshare(CLONE_NEWUSER)");
          return seen + " " + answer();
      },
-     "1 0"},
+     "1 0", true},
+#endif
     {"thread_that_changes_only_its_own_effective_uid",
      [] {
          set_uids(0, 0, 0);
@@ -183,22 +191,19 @@ const IdentityCase identity_cases[] = {
          return in_thread + " " + answer();
      },
      "1 0"},
+    {"threads_see_each_change", flip_while_threads_call,
+     "odd answers: 0; while set-ID: 1 1 1 1 1 1 1 1; after restoring: 0 0 0 0 0 0 0 0"},
 };
 
-class RealIdentity : public testing::TestWithParam<IdentityCase>
+void check(const IdentityCase& c)
 {
-};
-
-TEST_P(RealIdentity, AnswersFromCurrentIdentities)
-{
-    TARNVEL_SKIP_UNLESS_ROOT();
-    EXPECT_EQ(run_in_child(GetParam().body), GetParam().expected);
+    TARNVEL_SKIP_IF(why_ids_cannot_change());
+    if (c.needs_user_namespace) TARNVEL_SKIP_IF(why_no_user_namespace());
+    EXPECT_EQ(run_in_child(c.body), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RealIdentity, testing::ValuesIn(identity_cases),
-                         [](const testing::TestParamInfo<IdentityCase>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+const bool registered =
+    tarnvel_test::register_cases("real_identities", identity_cases, check, __FILE__, __LINE__);
 
 // Threads call the function while the main thread changes the effective
 // user ID back and forth.  The C library applies the change to every thread
@@ -263,13 +268,6 @@ std::string flip_while_threads_call()
     result += "; after restoring:";
     for (const int r : seen.after_restoring) result += " " + std::to_string(r);
     return result;
-}
-
-TEST(Threads, CallsDuringIdentityChangesAnswerZeroOrOneAndSeeTheLastChange)
-{
-    TARNVEL_SKIP_UNLESS_ROOT();
-    EXPECT_EQ(run_in_child(flip_while_threads_call),
-              "odd answers: 0; while set-ID: 1 1 1 1 1 1 1 1; after restoring: 0 0 0 0 0 0 0 0");
 }
 
 } // namespace

@@ -41,12 +41,4 @@ void set_uids(uid_t real, uid_t effective, uid_t saved)
 
 std::string answer() { return std::to_string(TARNVEL_issetugid()); }
 
-std::string why_identities_cannot_change()
-{
-    if (geteuid() != 0) {
-        return "changing process identities needs root; run the suite as root to exercise it";
-    }
-    return {};
-}
-
 } // namespace tarnvel_test

@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: MIT
+# Writes the release tarball of the commit checked out in SOURCE_DIR.
+#   cmake -DGIT=<git> -DSOURCE_DIR=<tree> -DNAME=<tarnvel-version>
+#         -DTARBALL=<path>.tar.gz -P tarnvel_make_dist.cmake
+
+function(git out)
+    execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} ${ARGN}
+        OUTPUT_VARIABLE text ERROR_VARIABLE err RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "git ${ARGN} failed: ${err}")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+if(NOT GIT)
+    message(FATAL_ERROR "the release tarball is made with git, which was not found")
+endif()
+git(top rev-parse --show-toplevel)
+# A tarball holds a commit: changes that are not committed would be left out.
+git(changes status --porcelain --untracked-files=no)
+if(changes)
+    message(FATAL_ERROR "the tree has uncommitted changes; commit them before making a release tarball:\n${changes}")
+endif()
+
+git(ignored archive --format=tar.gz --prefix=${NAME}/ -o ${TARBALL} HEAD)
+get_filename_component(directory ${TARBALL} DIRECTORY)
+get_filename_component(file ${TARBALL} NAME)
+file(SHA256 ${TARBALL} digest)
+file(WRITE ${TARBALL}.sha256 "${digest}  ${file}\n")
+message(STATUS "wrote ${TARBALL} and ${file}.sha256 (sha256 ${digest})")

@@ -1,0 +1,199 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * Runs a copy of the probe program as an unprivileged user, with the copy
+ * owned by another user and given the mode of the case, and compares what
+ * it prints with what is expected.
+ *
+ *   setid_program_driver PROBE MODE EXPECTED [no_new_privs] [-- PROBE-ARGUMENT]
+ *
+ * MODE is octal (4755 for set-user-ID).  With no_new_privs the caller sets
+ * that flag before it executes the copy.  Exits 0 when the output matches
+ * and 1 when it does not.  Where the kernel will not run set-ID programs
+ * for it, it prints "skipped: " and why, and exits 0.
+ */
+#define _GNU_SOURCE /* setresuid, setresgid, mkdtemp */
+#include <errno.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+#include "child_process.h"
+#include "environment_probe.h"
+#include "test_identities.h"
+
+enum { PASSED = 0, FAILED = 1 };
+
+static char dir[4096];
+static char copy[4096 + 16];
+
+static int fail(const char* what)
+{
+    (void)fprintf(stderr, "%s: %s\n", what, strerror(errno));
+    return FAILED;
+}
+
+static int skip(const char* why)
+{
+    (void)printf("skipped: %s\n", why);
+    return PASSED;
+}
+
+static void remove_copy(void)
+{
+    if (copy[0] != '\0') unlink(copy);
+    if (dir[0] != '\0') rmdir(dir);
+}
+
+/* Copies the probe to a fresh file owned by the test owner. */
+static int install_copy(const char* probe)
+{
+    (void)snprintf(copy, sizeof copy, "%s/probe", dir);
+    const int in = open(probe, O_RDONLY | O_CLOEXEC);
+    if (in < 0) return fail(probe);
+    const int out = open(copy, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
+    if (out < 0) {
+        close(in);
+        return fail(copy);
+    }
+    char buffer[65536];
+    ssize_t n;
+    int rc = PASSED;
+    while ((n = read(in, buffer, sizeof buffer)) > 0) {
+        if (write(out, buffer, (size_t)n) != n) {
+            rc = fail("write");
+            break;
+        }
+    }
+    if (n < 0) rc = fail("read");
+    if (rc == PASSED && fchown(out, TEST_OWNER_UID, TEST_OWNER_GID) != 0) rc = fail("fchown");
+    close(in);
+    if (close(out) != 0 && rc == PASSED) rc = fail("close");
+    return rc;
+}
+
+struct run_request {
+    int no_new_privs;
+    const char* argument;
+};
+
+/* The child: becomes the unprivileged caller and executes the copy. */
+static int execute_copy(void* context, int output_fd)
+{
+    const struct run_request* request = context;
+    char* const argv[] = {copy, (char*)request->argument, NULL};
+    if (dup2(output_fd, STDOUT_FILENO) < 0 || setgroups(0, NULL) != 0 ||
+        setresgid(TEST_CALLER_GID, TEST_CALLER_GID, TEST_CALLER_GID) != 0 ||
+        setresuid(TEST_CALLER_UID, TEST_CALLER_UID, TEST_CALLER_UID) != 0) {
+        perror("becoming the unprivileged caller");
+        return 126;
+    }
+#ifdef PR_SET_NO_NEW_PRIVS
+    if (request->no_new_privs && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
+        perror("prctl(PR_SET_NO_NEW_PRIVS)");
+        return 126;
+    }
+#endif
+    execv(copy, argv);
+    perror("execv");
+    return 127;
+}
+
+/* Gives the copy mode, runs it, and leaves its first line in output. */
+static int run_copy(mode_t mode, struct run_request request, char* output, size_t size)
+{
+    if (chmod(copy, mode) != 0) return fail("chmod");
+    int status = 0;
+    if (child_run(execute_copy, &request, output, size, &status) != 0) return fail("fork");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        (void)fprintf(stderr, "the probe failed: wait status %d\n", status);
+        return FAILED;
+    }
+    output[strcspn(output, "\n")] = '\0';
+    return PASSED;
+}
+
+static int run(int argc, char** argv)
+{
+    if (argc < 4) {
+        (void)fprintf(stderr, "usage: %s PROBE MODE EXPECTED [no_new_privs] [-- PROBE-ARGUMENT]\n",
+                      argv[0]);
+        return FAILED;
+    }
+    const char* probe = argv[1];
+    const mode_t mode = (mode_t)strtoul(argv[2], NULL, 8);
+    const char* expected = argv[3];
+    struct run_request request = {0, NULL};
+    for (int i = 4; i < argc; ++i) {
+        if (strcmp(argv[i], "no_new_privs") == 0) {
+            request.no_new_privs = 1;
+        } else if (strcmp(argv[i], "--") == 0 && i + 1 < argc) {
+            request.argument = argv[++i];
+        } else {
+            (void)fprintf(stderr, "unknown argument %s\n", argv[i]);
+            return FAILED;
+        }
+    }
+
+    const char* why = why_ids_cannot_change();
+    if (why != NULL) return skip(why);
+#ifdef PR_GET_NO_NEW_PRIVS
+    if (prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1)
+        return skip("no_new_privs is set for this process, so the kernel ignores set-ID bits");
+#endif
+    const char* tmp = getenv("TMPDIR");
+    (void)snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", tmp != NULL && *tmp ? tmp : "/tmp");
+    if (mkdtemp(dir) == NULL) {
+        dir[0] = '\0';
+        return fail("mkdtemp");
+    }
+    if (chmod(dir, 0755) != 0) return fail("chmod");
+    why = why_files_cannot_be_given_away(dir);
+    if (why != NULL) return skip(why);
+    struct statvfs fs;
+    if (statvfs(dir, &fs) != 0) return fail("statvfs");
+    if (fs.f_flag & ST_NOSUID) return skip("the temporary directory is on a nosuid file system");
+
+    int rc = install_copy(probe);
+    if (rc != PASSED) return rc;
+    /* Whether the kernel honours set-ID bits here at all, whatever the
+       library answers. */
+    char output[4096];
+    const struct run_request kernel_ids = {0, "kernel-ids"};
+    rc = run_copy(06755, kernel_ids, output, sizeof output);
+    if (rc != PASSED) return rc;
+    char elevated[64];
+    (void)snprintf(elevated, sizeof elevated, "%d %d", TEST_OWNER_UID, TEST_OWNER_GID);
+    if (strcmp(output, elevated) != 0) {
+        char reason[256];
+        (void)snprintf(reason, sizeof reason,
+                       "the kernel does not honour set-ID bits here: a set-user-ID and "
+                       "set-group-ID copy ran with effective IDs %.64s, not %s",
+                       output, elevated);
+        return skip(reason);
+    }
+
+    rc = run_copy(mode, request, output, sizeof output);
+    if (rc != PASSED) return rc;
+    if (strcmp(output, expected) != 0) {
+        (void)printf("the probe printed [%s], expected [%s]\n", output, expected);
+        return FAILED;
+    }
+    (void)printf("the probe printed [%s], as expected\n", output);
+    return PASSED;
+}
+
+int main(int argc, char** argv)
+{
+    const int rc = run(argc, argv);
+    remove_copy();
+    return rc;
+}

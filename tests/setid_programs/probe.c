@@ -1,0 +1,77 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * Prints what TARNVEL_issetugid() answers.  With the argument "drop" it then
+ * sets all its user and group IDs to the real ones and prints the answer
+ * again.  With "kernel-ids" it prints only the effective user and group
+ * IDs that the kernel holds, which shows whether set-ID bits take effect
+ * here at all.  Built with PROBE_SHOWS_LIBRARY, it ends the line with the
+ * real path of the file that the function was loaded from.  The set-ID
+ * tests install copies of it with set-ID bits.
+ */
+#define _GNU_SOURCE /* setresuid, setresgid, dladdr */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <tarnvel/uid.h>
+
+#ifdef PROBE_SHOWS_LIBRARY
+#include <dlfcn.h>
+#include <limits.h>
+#endif
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PROBE_UNDER_ADDRESS_SANITIZER
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define PROBE_UNDER_ADDRESS_SANITIZER
+#endif
+
+#ifdef PROBE_UNDER_ADDRESS_SANITIZER
+/* The leak checker stops the world with ptrace, which a set-ID process
+   may not do to itself; the probe allocates nothing worth checking. */
+const char* __asan_default_options(void);
+const char* __asan_default_options(void) { return "detect_leaks=0"; }
+#endif
+
+#ifdef SYS_geteuid32
+#define RAW_GETEUID SYS_geteuid32
+#define RAW_GETEGID SYS_getegid32
+#else
+#define RAW_GETEUID SYS_geteuid
+#define RAW_GETEGID SYS_getegid
+#endif
+
+int main(int argc, char** argv)
+{
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (strcmp(mode, "kernel-ids") == 0) {
+        printf("%ld %ld\n", syscall(RAW_GETEUID), syscall(RAW_GETEGID));
+        return 0;
+    }
+    printf("%d", TARNVEL_issetugid());
+    if (strcmp(mode, "drop") == 0) {
+        const gid_t gid = getgid();
+        const uid_t uid = getuid();
+        if (setresgid(gid, gid, gid) != 0 || setresuid(uid, uid, uid) != 0) {
+            perror("dropping to the real IDs");
+            return 2;
+        }
+        printf(" %d", TARNVEL_issetugid());
+    }
+#ifdef PROBE_SHOWS_LIBRARY
+    Dl_info info;
+    char library[PATH_MAX];
+    if (dladdr((void*)&TARNVEL_issetugid, &info) == 0 || info.dli_fname == NULL ||
+        realpath(info.dli_fname, library) == NULL) {
+        fputs("cannot tell where TARNVEL_issetugid was loaded from\n", stderr);
+        return 2;
+    }
+    printf(" from %s", library);
+#endif
+    printf("\n");
+    return 0;
+}

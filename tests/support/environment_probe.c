@@ -1,0 +1,147 @@
+/* SPDX-License-Identifier: MIT */
+#include "environment_probe.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "child_process.h"
+#include "test_identities.h"
+
+/* 32-bit x86 has 16-bit ID system calls under the plain names. */
+#ifdef SYS_setresuid32
+#define RAW_SETGROUPS SYS_setgroups32
+#define RAW_SETRESGID SYS_setresgid32
+#define RAW_SETRESUID SYS_setresuid32
+#define RAW_GETRESUID SYS_getresuid32
+#define RAW_GETRESGID SYS_getresgid32
+#define RAW_FCHOWN SYS_fchown32
+#else
+#define RAW_SETGROUPS SYS_setgroups
+#define RAW_SETRESGID SYS_setresgid
+#define RAW_SETRESUID SYS_setresuid
+#define RAW_GETRESUID SYS_getresuid
+#define RAW_GETRESGID SYS_getresgid
+#define RAW_FCHOWN SYS_fchown
+#endif
+
+static char reason[512];
+
+static int report(int fd, const char* what)
+{
+    char text[256];
+    const int n = snprintf(text, sizeof text, "%s: %s", what, strerror(errno));
+    (void)child_write_all(fd, text, (size_t)n);
+    return 0;
+}
+
+static int try_id_change(void* context, int fd)
+{
+    (void)context;
+    const uid_t uid = TEST_CALLER_UID;
+    const gid_t gid = TEST_CALLER_GID;
+    if (syscall(RAW_SETGROUPS, 0, NULL) != 0) return report(fd, "setgroups");
+    if (syscall(RAW_SETRESGID, gid, gid, gid) != 0) return report(fd, "setresgid");
+    if (syscall(RAW_SETRESUID, uid, uid, uid) != 0) return report(fd, "setresuid");
+    uid_t r = 0, e = 0, s = 0;
+    gid_t rg = 0, eg = 0, sg = 0;
+    if (syscall(RAW_GETRESUID, &r, &e, &s) != 0) return report(fd, "getresuid");
+    if (syscall(RAW_GETRESGID, &rg, &eg, &sg) != 0) return report(fd, "getresgid");
+    char text[256];
+    int n = 0;
+    if (r != uid || e != uid || s != uid || rg != gid || eg != gid || sg != gid) {
+        n = snprintf(text, sizeof text, "the kernel holds user IDs %u %u %u and group IDs %u %u %u",
+                     (unsigned)r, (unsigned)e, (unsigned)s, (unsigned)rg, (unsigned)eg, (unsigned)sg);
+    } else if (getuid() != uid || geteuid() != uid || getgid() != gid || getegid() != gid) {
+        /* Something between the process and the kernel, such as fakeroot's
+           preloaded library, answers the identity queries itself. */
+        n = snprintf(text, sizeof text,
+                     "the identity queries do not answer what the kernel holds (is fakeroot "
+                     "active?): getuid() = %u and geteuid() = %u, the kernel holds %u",
+                     (unsigned)getuid(), (unsigned)geteuid(), (unsigned)uid);
+    }
+    if (n > 0) (void)child_write_all(fd, text, (size_t)n);
+    return 0;
+}
+
+static int try_user_namespace(void* context, int fd)
+{
+    (void)context;
+    if (unshare(CLONE_NEWUSER) != 0) return report(fd, "unshare(CLONE_NEWUSER)");
+    return 0;
+}
+
+/* Runs probe in a child; NULL if it reported nothing, else the reason. */
+static const char* ask_child(child_body probe, const char* context, const char* cannot)
+{
+    char found[400];
+    int status = 0;
+    if (child_run(probe, (void*)context, found, sizeof found, &status) != 0) {
+        (void)snprintf(found, sizeof found, "fork: %s", strerror(errno));
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        (void)snprintf(found, sizeof found, "the probe ended with wait status %d", status);
+    }
+    if (found[0] == '\0') return NULL;
+    (void)snprintf(reason, sizeof reason, "%s: %s", cannot, found);
+    return reason;
+}
+
+const char* why_ids_cannot_change(void)
+{
+    return ask_child(try_id_change, NULL, "cannot change process IDs here");
+}
+
+const char* why_no_user_namespace(void)
+{
+    return ask_child(try_user_namespace, NULL, "cannot enter a user namespace here");
+}
+
+static const char* give_away(const char* dir)
+{
+    static char what[400];
+    char path[4096];
+    (void)snprintf(path, sizeof path, "%s/give-away-XXXXXX", dir);
+    const int fd = mkstemp(path);
+    if (fd < 0) {
+        (void)snprintf(what, sizeof what, "mkstemp in %s: %s", dir, strerror(errno));
+        return what;
+    }
+    const char* failed = NULL;
+    struct stat st;
+    /* chown clears set-ID bits, so the mode comes after it. */
+    if (syscall(RAW_FCHOWN, fd, TEST_OWNER_UID, TEST_OWNER_GID) != 0) {
+        failed = "fchown";
+    } else if (syscall(SYS_fchmod, fd, 06755) != 0) {
+        failed = "fchmod";
+    } else if (fstat(fd, &st) != 0) {
+        failed = "fstat";
+    }
+    if (failed != NULL) {
+        (void)snprintf(what, sizeof what, "%s: %s", failed, strerror(errno));
+    } else if (st.st_uid != TEST_OWNER_UID || st.st_gid != TEST_OWNER_GID ||
+               (st.st_mode & 07777) != 06755) {
+        (void)snprintf(what, sizeof what, "the file is owned by %u:%u with mode %o",
+                       (unsigned)st.st_uid, (unsigned)st.st_gid, (unsigned)(st.st_mode & 07777));
+        failed = what;
+    }
+    close(fd);
+    unlink(path);
+    return failed != NULL ? what : NULL;
+}
+
+const char* why_files_cannot_be_given_away(const char* dir)
+{
+    const char* found = give_away(dir);
+    if (found == NULL) return NULL;
+    (void)snprintf(reason, sizeof reason,
+                   "cannot give a file to another owner with set-ID bits here: %s", found);
+    return reason;
+}

@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: MIT
+# Lists the tests of the run that just ended that skipped, each with its
+# reason, so that the reasons appear in CTest's default output.  With
+# TARNVEL_NO_SKIPS=1 in the environment, any skip fails the run.
+#   cmake -DLOG_DIR=<build>/Testing/Temporary -P skip_report.cmake
+# CTest writes the run's log to LastTest.log.tmp and renames it when the
+# run is over, after this report.
+
+set(log "${LOG_DIR}/LastTest.log.tmp")
+if(NOT EXISTS "${log}")
+    set(log "${LOG_DIR}/LastTest.log")
+endif()
+if(NOT EXISTS "${log}")
+    return()
+endif()
+
+file(STRINGS "${log}" lines)
+set(test "")
+set(skips "")
+set(count 0)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^[0-9]+/[0-9]+ Test: (.+)$")
+        set(test "${CMAKE_MATCH_1}")
+        set(reported OFF)
+    elseif(line MATCHES "^skipped: (.+)$" AND NOT reported)
+        string(APPEND skips "  ${test}: ${CMAKE_MATCH_1}\n")
+        math(EXPR count "${count} + 1")
+        set(reported ON)
+    endif()
+endforeach()
+if(count EQUAL 0)
+    return()
+endif()
+
+set(report "${count} tests skipped here, and why:\n${skips}")
+if("$ENV{TARNVEL_NO_SKIPS}" STREQUAL "1")
+    message(FATAL_ERROR "${report}TARNVEL_NO_SKIPS=1: every test must run here.")
+endif()
+message("${report}")
