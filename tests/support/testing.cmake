@@ -35,5 +35,6 @@ function(tarnvel_link_as_c target)
 endfunction()
 
 # After every test run CTest reports the skips from its log.
-file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CTestCustom.cmake" CONTENT
-    "set(CTEST_CUSTOM_POST_TEST \"\\\"${CMAKE_COMMAND}\\\" -DLOG_DIR=\\\"${CMAKE_BINARY_DIR}/Testing/Temporary\\\" -P \\\"${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake\\\"\")\n")
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CTestCustom.cmake" CONTENT [[
+set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DLOG_DIR=${CMAKE_BINARY_DIR}/Testing/Temporary\" -P \"${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake\"")
+]])
