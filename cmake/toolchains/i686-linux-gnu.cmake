@@ -7,3 +7,6 @@ set(tarnvel_cross_triple i686-linux-gnu)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
 set(CMAKE_CROSSCOMPILING_EMULATOR
     /usr/i686-linux-gnu/lib/ld-linux.so.2 --library-path /usr/i686-linux-gnu/lib)
+# The loader is no CPU emulator: the tests may run set-ID programs and
+# enter user namespaces as in a native build.
+set(TARNVEL_TARGET_RUNS_NATIVELY ON)

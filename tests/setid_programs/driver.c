@@ -11,7 +11,8 @@
  * and 1 when it does not.  Where the kernel will not run set-ID programs
  * for it, it prints "skipped: " and why, and exits 0.
  */
-#define _GNU_SOURCE /* setresuid, setresgid, mkdtemp */
+/* setresuid, setresgid, mkdtemp */
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp) */
 #include <errno.h>
 #include <fcntl.h>
 #include <grp.h>

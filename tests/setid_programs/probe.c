@@ -8,7 +8,8 @@
  * real path of the file that the function was loaded from.  The set-ID
  * tests install copies of it with set-ID bits.
  */
-#define _GNU_SOURCE /* setresuid, setresgid, dladdr */
+/* setresuid, setresgid, dladdr */
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp) */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>

@@ -14,6 +14,7 @@ extern "C" {
 
 /* Runs in the child: writes its report to output_fd and returns the
    child's exit status. */
+/* NOLINTNEXTLINE(modernize-use-using): a C header */
 typedef int (*child_body)(void* context, int output_fd);
 
 /* Runs body in a forked child.  What the child wrote is stored in output,

@@ -51,15 +51,17 @@ static int try_id_change(void* context, int fd)
     if (syscall(RAW_SETGROUPS, 0, NULL) != 0) return report(fd, "setgroups");
     if (syscall(RAW_SETRESGID, gid, gid, gid) != 0) return report(fd, "setresgid");
     if (syscall(RAW_SETRESUID, uid, uid, uid) != 0) return report(fd, "setresuid");
-    uid_t r = 0, e = 0, s = 0;
-    gid_t rg = 0, eg = 0, sg = 0;
-    if (syscall(RAW_GETRESUID, &r, &e, &s) != 0) return report(fd, "getresuid");
-    if (syscall(RAW_GETRESGID, &rg, &eg, &sg) != 0) return report(fd, "getresgid");
+    uid_t uids[3] = {0, 0, 0};
+    gid_t gids[3] = {0, 0, 0};
+    if (syscall(RAW_GETRESUID, &uids[0], &uids[1], &uids[2]) != 0) return report(fd, "getresuid");
+    if (syscall(RAW_GETRESGID, &gids[0], &gids[1], &gids[2]) != 0) return report(fd, "getresgid");
     char text[256];
     int n = 0;
-    if (r != uid || e != uid || s != uid || rg != gid || eg != gid || sg != gid) {
+    if (uids[0] != uid || uids[1] != uid || uids[2] != uid || gids[0] != gid || gids[1] != gid ||
+        gids[2] != gid) {
         n = snprintf(text, sizeof text, "the kernel holds user IDs %u %u %u and group IDs %u %u %u",
-                     (unsigned)r, (unsigned)e, (unsigned)s, (unsigned)rg, (unsigned)eg, (unsigned)sg);
+                     (unsigned)uids[0], (unsigned)uids[1], (unsigned)uids[2], (unsigned)gids[0],
+                     (unsigned)gids[1], (unsigned)gids[2]);
     } else if (getuid() != uid || geteuid() != uid || getgid() != gid || getegid() != gid) {
         /* Something between the process and the kernel, such as fakeroot's
            preloaded library, answers the identity queries itself. */
