@@ -35,8 +35,8 @@ std::string run_in_child(const std::function<std::string()>& body)
 {
     char output[4096];
     int status = 0;
-    if (child_run(run_body, const_cast<std::function<std::string()>*>(&body), output,
-                  sizeof output, &status) != 0) {
+    if (child_run(run_body, const_cast<std::function<std::string()>*>(&body), output, sizeof output,
+                  &status) != 0) {
         return "child failed: fork: " + std::system_category().message(errno);
     }
     std::string result(output);

@@ -14,11 +14,11 @@ namespace tarnvel_test
 
 class NamedCase : public testing::Test
 {
-public:
+  public:
     explicit NamedCase(std::function<void()> body) : body_(std::move(body)) {}
     void TestBody() override { body_(); }
 
-private:
+  private:
     std::function<void()> body_;
 };
 
@@ -29,10 +29,9 @@ bool register_cases(const char* layer, const Case (&cases)[N], Check check, cons
                     int line)
 {
     for (const Case& c : cases) {
-        testing::RegisterTest(layer, c.name, nullptr, nullptr, file, line,
-                              [&c, check]() -> testing::Test* {
-                                  return new NamedCase([&c, check] { check(c); });
-                              });
+        testing::RegisterTest(
+            layer, c.name, nullptr, nullptr, file, line,
+            [&c, check]() -> testing::Test* { return new NamedCase([&c, check] { check(c); }); });
     }
     return true;
 }

@@ -32,7 +32,7 @@ if(count EQUAL 0)
     return()
 endif()
 
-set(report "${count} tests skipped here, and why:\n${skips}")
+set(report "Skipped here (${count}), and why:\n${skips}")
 if("$ENV{TARNVEL_NO_SKIPS}" STREQUAL "1")
     message(FATAL_ERROR "${report}TARNVEL_NO_SKIPS=1: every test must run here.")
 endif()
