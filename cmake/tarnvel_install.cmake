@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Install rules: the header, the library, the CMake package and the
-# pkg-config file (the manual page's are in man/).  Everything installed finds the rest relative to
-# its own place, so the installed tree still works after it is moved.
+# pkg-config file (the manual page's are in man/).  Everything installed
+# finds the rest relative to its own place, so the installed tree still
+# works after it is moved.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
