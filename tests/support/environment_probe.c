@@ -82,11 +82,11 @@ static int try_user_namespace(void* context, int fd)
 }
 
 /* Runs probe in a child; NULL if it reported nothing, else the reason. */
-static const char* ask_child(child_body probe, const char* context, const char* cannot)
+static const char* ask_child(child_body probe, const char* cannot)
 {
     char found[400];
     int status = 0;
-    if (child_run(probe, (void*)context, found, sizeof found, &status) != 0) {
+    if (child_run(probe, NULL, found, sizeof found, &status) != 0) {
         (void)snprintf(found, sizeof found, "fork: %s", strerror(errno));
     } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         (void)snprintf(found, sizeof found, "the probe ended with wait status %d", status);
@@ -98,12 +98,12 @@ static const char* ask_child(child_body probe, const char* context, const char* 
 
 const char* why_ids_cannot_change(void)
 {
-    return ask_child(try_id_change, NULL, "cannot change process IDs here");
+    return ask_child(try_id_change, "cannot change process IDs here");
 }
 
 const char* why_no_user_namespace(void)
 {
-    return ask_child(try_user_namespace, NULL, "cannot enter a user namespace here");
+    return ask_child(try_user_namespace, "cannot enter a user namespace here");
 }
 
 static const char* give_away(const char* dir)

@@ -2,7 +2,7 @@
 # Lists the tests of the run that just ended that skipped, each with its
 # reason, so that the reasons appear in CTest's default output.  With
 # TARNVEL_NO_SKIPS=1 in the environment, any skip fails the run.
-#   cmake -DLOG_DIR=<build>/Testing/Temporary -P skip_report.cmake
+#   cmake -DLOG_DIR=<build>/Testing/Temporary -DMARKER=skipped: -P skip_report.cmake
 # CTest writes the run's log to LastTest.log.tmp and renames it when the
 # run is over, after this report.
 
@@ -22,8 +22,11 @@ foreach(line IN LISTS lines)
     if(line MATCHES "^[0-9]+/[0-9]+ Test: (.+)$")
         set(test "${CMAKE_MATCH_1}")
         set(reported OFF)
-    elseif(line MATCHES "^skipped: (.+)$" AND NOT reported)
-        string(APPEND skips "  ${test}: ${CMAKE_MATCH_1}\n")
+    elseif(NOT reported AND line MATCHES "^${MARKER}")
+        string(LENGTH "${MARKER}" marker_length)
+        string(SUBSTRING "${line}" ${marker_length} -1 why)
+        string(STRIP "${why}" why)
+        string(APPEND skips "  ${test}: ${why}\n")
         math(EXPR count "${count} + 1")
         set(reported ON)
     endif()

@@ -7,7 +7,8 @@
 # skip_report.cmake).  With TARNVEL_NO_SKIPS=1 in the environment, any skip
 # fails the run.
 
-set(TARNVEL_SKIP_REGULAR_EXPRESSION "skipped: ")
+set(TARNVEL_SKIP_MARKER "skipped:")
+set(TARNVEL_SKIP_REGULAR_EXPRESSION "${TARNVEL_SKIP_MARKER} ")
 
 # tarnvel_add_test(<name> COMMAND <command>... [other add_test arguments])
 function(tarnvel_add_test name)
@@ -19,7 +20,7 @@ endfunction()
 # missing tool; configure says so too.
 function(tarnvel_add_skipped_test name why)
     message(STATUS "Test ${name} will skip: ${why}")
-    tarnvel_add_test(${name} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${why}")
+    tarnvel_add_test(${name} COMMAND ${CMAKE_COMMAND} -E echo "${TARNVEL_SKIP_MARKER} ${why}")
 endfunction()
 
 # Tests that do not apply to this configuration at all, and so are not
@@ -36,5 +37,5 @@ endfunction()
 
 # After every test run CTest reports the skips from its log.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CTestCustom.cmake" CONTENT [[
-set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DLOG_DIR=${CMAKE_BINARY_DIR}/Testing/Temporary\" -P \"${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake\"")
+set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DLOG_DIR=${CMAKE_BINARY_DIR}/Testing/Temporary\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -P \"${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake\"")
 ]])
