@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Hardening that the library and the project's programs carry whatever flags
 # a distribution adds: full RELRO with immediate binding, a non-executable
-# stack, no undefined symbols left for the loader, stack-clash probes and,
-# on x86, control-flow protection.  Each flag is used only where the
+# stack, no undefined symbols left for the loader, stack-clash probes and
+# control-flow protection (on x86 -fcf-protection, on 64-bit Arm branch
+# protection).  Each flag is used only where the
 # toolchain accepts it; TARNVEL_HARDENING=OFF drops them all.
 
 option(TARNVEL_HARDENING "Build with hardening compiler and linker flags" ON)
@@ -10,18 +11,23 @@ option(TARNVEL_HARDENING "Build with hardening compiler and linker flags" ON)
 include(CheckCompilerFlag)
 include(CheckLinkerFlag)
 
-# A fact of the platform, which the tests also use to know what to expect.
-set(TARNVEL_TARGET_IS_X86 OFF)
+# A fact of the platform, which the tests also use to know what to expect:
+# the kind of control-flow protection its object code can carry.
+set(TARNVEL_TARGET_CONTROL_FLOW "")
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
-    set(TARNVEL_TARGET_IS_X86 ON)
+    set(TARNVEL_TARGET_CONTROL_FLOW x86)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+    set(TARNVEL_TARGET_CONTROL_FLOW aarch64)
 endif()
 
 set(tarnvel_hardening_compile_options "")
 set(tarnvel_hardening_link_options "")
 if(TARNVEL_HARDENING)
     set(compile_flags -fstack-clash-protection)
-    if(TARNVEL_TARGET_IS_X86)
+    if(TARNVEL_TARGET_CONTROL_FLOW STREQUAL "x86")
         list(APPEND compile_flags -fcf-protection)
+    elseif(TARNVEL_TARGET_CONTROL_FLOW STREQUAL "aarch64")
+        list(APPEND compile_flags -mbranch-protection=standard)
     endif()
     foreach(language IN ITEMS C CXX)
         foreach(flag IN LISTS compile_flags)

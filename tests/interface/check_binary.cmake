@@ -2,20 +2,23 @@
 # Checks what a built binary defines, refers to, needs and carries.
 #   cmake -DCHECK=<object_code|shared_library|c_program> -DFILES=<paths> -DNM=<nm>
 #         -DREADELF=<readelf> -DVERSION_SCRIPT=<src/tarnvel.map> [-DSANITIZED=<sanitizers>]
-#         [-DVERSIONED=ON] [-DHARDENED=ON] [-DCONTROL_FLOW_MARKS=ON]
+#         [-DVERSIONED=ON] [-DHARDENED=ON] [-DCONTROL_FLOW_MARKS=<x86|aarch64>]
 #         [-DLIBRARY=<shared library a C program links>] -P check_binary.cmake
 # object_code: the library's object code defines only the exported
 #   functions, refers only to the identity queries and holds no writable
-#   data (so no state); with CONTROL_FLOW_MARKS it is marked for IBT and
-#   SHSTK.
+#   data (so no state); with CONTROL_FLOW_MARKS it is marked for that
+#   platform's control-flow protection: IBT and SHSTK on x86, BTI and PAC
+#   on 64-bit Arm.
 # shared_library: exports only the exported functions, in their version
-#   nodes if VERSIONED, and needs only the C library; if HARDENED, has
-#   RELRO, immediate binding and a non-executable stack.
+#   nodes if VERSIONED, which the dynamic section then defines, and needs
+#   only the C library; if HARDENED, has RELRO, immediate binding and a
+#   non-executable stack.  Nothing here depends on the linker.
 # c_program: a C program needs nothing but the C library, and through
 #   LIBRARY, nothing but what the shared library needs.
 # Sanitizer builds add their runtime's symbols, sections and libraries;
 # those are left out of the comparison.
 
+cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/version_script.cmake)
 
@@ -57,11 +60,18 @@ function(symbols out versioned)  # nm arguments...
         if(line MATCHES "^ *([0-9a-fA-F]+ +)?[A-Za-z] +([^ ]+)$")
             set(name "${CMAKE_MATCH_2}")
             string(REGEX REPLACE "@.*" "" bare "${name}")
-            # A version node's own symbol: "NODE" to some tools, "NODE@@NODE" to others.
-            if(NOT versioned OR name STREQUAL "${bare}@@${bare}")
+            if(NOT versioned)
                 set(name "${bare}")
             endif()
-            if(NOT (SANITIZED AND bare MATCHES "${sanitizer_symbol}") AND NOT bare MATCHES "${abi_symbol}")
+            # GNU ld and gold add an absolute symbol for each version node
+            # ("NODE", or "NODE@@NODE" to some tools); lld and mold do not.
+            # The version definitions are checked on their own.
+            set(node_symbol OFF)
+            if(versioned AND bare IN_LIST version_nodes AND name MATCHES "^${bare}(@@${bare})?$")
+                set(node_symbol ON)
+            endif()
+            if(NOT node_symbol AND NOT (SANITIZED AND bare MATCHES "${sanitizer_symbol}")
+                    AND NOT bare MATCHES "${abi_symbol}")
                 list(APPEND names "${name}")
             endif()
         endif()
@@ -69,6 +79,23 @@ function(symbols out versioned)  # nm arguments...
     list(REMOVE_DUPLICATES names)
     list(SORT names)
     set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# The version nodes that the dynamic section defines, less the base entry,
+# which names the library itself.
+function(version_definitions out)
+    run_tool(text ${READELF} -VW ${FILES})
+    string(REGEX REPLACE ".*Version definition section" "" text "${text}")
+    string(REGEX REPLACE "Version needs section.*" "" text "${text}")
+    string(REGEX MATCHALL "Flags: [^\n]*Name: [^ \n]+" entries "${text}")
+    set(nodes "")
+    foreach(entry IN LISTS entries)
+        if(NOT entry MATCHES "^Flags: BASE" AND entry MATCHES "Name: ([^ \n]+)$")
+            list(APPEND nodes "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    list(SORT nodes)
+    set(${out} "${nodes}" PARENT_SCOPE)
 endfunction()
 
 # Allocated, writable sections of non-zero size: .data, .bss, .tbss, ...
@@ -115,16 +142,25 @@ if(CHECK STREQUAL "object_code")
     expect("symbols referred to" "${referenced}" "${identity_queries}")
     writable_sections(writable)
     expect("writable data (the module keeps no state)" "${writable}" "")
-    if(CONTROL_FLOW_MARKS)
+    if(CONTROL_FLOW_MARKS STREQUAL "x86")
         run_tool(notes ${READELF} -n ${FILES})
         expect_match("x86 feature notes" "${notes}" "x86 feature: IBT, SHSTK")
+    elseif(CONTROL_FLOW_MARKS STREQUAL "aarch64")
+        run_tool(notes ${READELF} -n ${FILES})
+        expect_match("AArch64 feature notes" "${notes}" "AArch64 feature: BTI, PAC")
+    elseif(CONTROL_FLOW_MARKS)
+        message(FATAL_ERROR "unknown CONTROL_FLOW_MARKS '${CONTROL_FLOW_MARKS}'")
     endif()
 elseif(CHECK STREQUAL "shared_library")
     symbols(exported ON -D --defined-only)
     set(expected_exports "${exported_functions}")
     if(VERSIONED)
-        set(expected_exports ${versioned_exports} ${version_nodes})
+        set(expected_exports "${versioned_exports}")
         list(SORT expected_exports)
+        version_definitions(defined_nodes)
+        set(expected_nodes "${version_nodes}")
+        list(SORT expected_nodes)
+        expect("version definitions" "${defined_nodes}" "${expected_nodes}")
     endif()
     expect("exported symbols" "${exported}" "${expected_exports}")
     expect_only_c_library(${FILES})
