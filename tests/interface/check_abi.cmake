@@ -26,9 +26,8 @@ endif()
 
 execute_process(COMMAND ${READELF} -S ${LIBRARY} OUTPUT_VARIABLE sections)
 if(NOT sections MATCHES "\\.debug_info")
-    message("skipped: ${LIBRARY} has no debug information, which the comparison needs for "
-        "the function's type; build with -g (RelWithDebInfo or Debug)")
-    return()
+    message(FATAL_ERROR "${LIBRARY} has no debug information, which the comparison needs for "
+        "the function's type, although its compile flags ask for it (-g)")
 endif()
 
 execute_process(COMMAND ${ABIDIFF} --headers-dir2 ${HEADERS} ${BASELINE} ${LIBRARY}

@@ -9,7 +9,7 @@
  * MODE is octal (4755 for set-user-ID).  With no_new_privs the caller sets
  * that flag before it executes the copy.  Exits 0 when the output matches
  * and 1 when it does not.  Where the kernel will not run set-ID programs
- * for it, it prints "skipped: " and why, and exits 0.
+ * for it, it skips (test_skip.h) and says why.
  */
 /* setresuid, setresgid, mkdtemp */
 #define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp) */
@@ -30,6 +30,7 @@
 #include "child_process.h"
 #include "environment_probe.h"
 #include "test_identities.h"
+#include "test_skip.h"
 
 enum { PASSED = 0, FAILED = 1 };
 
@@ -40,12 +41,6 @@ static int fail(const char* what)
 {
     (void)fprintf(stderr, "%s: %s\n", what, strerror(errno));
     return FAILED;
-}
-
-static int skip(const char* why)
-{
-    (void)printf("skipped: %s\n", why);
-    return PASSED;
 }
 
 static void remove_copy(void)
@@ -145,10 +140,11 @@ static int run(int argc, char** argv)
     }
 
     const char* why = why_ids_cannot_change();
-    if (why != NULL) return skip(why);
+    if (why != NULL) return test_skip(why);
 #ifdef PR_GET_NO_NEW_PRIVS
     if (prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1)
-        return skip("no_new_privs is set for this process, so the kernel ignores set-ID bits");
+        return test_skip("no_new_privs is set for this process, so the kernel ignores set-ID bits; "
+                         "run the suite without no_new_privs to run these");
 #endif
     const char* tmp = getenv("TMPDIR");
     (void)snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", tmp != NULL && *tmp ? tmp : "/tmp");
@@ -158,10 +154,12 @@ static int run(int argc, char** argv)
     }
     if (chmod(dir, 0755) != 0) return fail("chmod");
     why = why_files_cannot_be_given_away(dir);
-    if (why != NULL) return skip(why);
+    if (why != NULL) return test_skip(why);
     struct statvfs fs;
     if (statvfs(dir, &fs) != 0) return fail("statvfs");
-    if (fs.f_flag & ST_NOSUID) return skip("the temporary directory is on a nosuid file system");
+    if (fs.f_flag & ST_NOSUID)
+        return test_skip("the temporary directory is on a nosuid file system; set TMPDIR to a "
+                         "directory on one without nosuid to run these");
 
     int rc = install_copy(probe);
     if (rc != PASSED) return rc;
@@ -174,12 +172,13 @@ static int run(int argc, char** argv)
     char elevated[64];
     (void)snprintf(elevated, sizeof elevated, "%d %d", TEST_OWNER_UID, TEST_OWNER_GID);
     if (strcmp(output, elevated) != 0) {
-        char reason[256];
+        char reason[512];
         (void)snprintf(reason, sizeof reason,
                        "the kernel does not honour set-ID bits here: a set-user-ID and "
-                       "set-group-ID copy ran with effective IDs %.64s, not %s",
+                       "set-group-ID copy ran with effective IDs %.64s, not %s; run the suite "
+                       "where set-ID programs take effect to run these",
                        output, elevated);
-        return skip(reason);
+        return test_skip(reason);
     }
 
     rc = run_copy(mode, request, output, sizeof output);

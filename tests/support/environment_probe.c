@@ -33,7 +33,7 @@
 #define RAW_FCHOWN SYS_fchown
 #endif
 
-static char reason[512];
+static char reason[1024];
 
 static int report(int fd, const char* what)
 {
@@ -81,8 +81,9 @@ static int try_user_namespace(void* context, int fd)
     return 0;
 }
 
-/* Runs probe in a child; NULL if it reported nothing, else the reason. */
-static const char* ask_child(child_body probe, const char* cannot)
+/* Runs probe in a child; NULL if it reported nothing, else the reason,
+   which ends with what would let the tests run. */
+static const char* ask_child(child_body probe, const char* cannot, const char* remedy)
 {
     char found[400];
     int status = 0;
@@ -92,18 +93,23 @@ static const char* ask_child(child_body probe, const char* cannot)
         (void)snprintf(found, sizeof found, "the probe ended with wait status %d", status);
     }
     if (found[0] == '\0') return NULL;
-    (void)snprintf(reason, sizeof reason, "%s: %s", cannot, found);
+    (void)snprintf(reason, sizeof reason, "%s: %s; %s", cannot, found, remedy);
     return reason;
 }
 
+/* What runs the tests that a privilege probe turned away. */
+#define RUN_AS_ROOT "run the suite as root, outside fakeroot and user namespaces, to run these"
+
 const char* why_ids_cannot_change(void)
 {
-    return ask_child(try_id_change, "cannot change process IDs here");
+    return ask_child(try_id_change, "cannot change process IDs here", RUN_AS_ROOT);
 }
 
 const char* why_no_user_namespace(void)
 {
-    return ask_child(try_user_namespace, "cannot enter a user namespace here");
+    return ask_child(try_user_namespace, "cannot enter a user namespace here",
+                     "run the suite where unprivileged user namespaces are allowed, and outside "
+                     "a chroot, to run these");
 }
 
 static const char* give_away(const char* dir)
@@ -144,6 +150,7 @@ const char* why_files_cannot_be_given_away(const char* dir)
     const char* found = give_away(dir);
     if (found == NULL) return NULL;
     (void)snprintf(reason, sizeof reason,
-                   "cannot give a file to another owner with set-ID bits here: %s", found);
+                   "cannot give a file to another owner with set-ID bits here: %s; %s", found,
+                   RUN_AS_ROOT);
     return reason;
 }

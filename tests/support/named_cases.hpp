@@ -43,7 +43,7 @@ bool register_cases(const char* layer, const Case (&cases)[N], Check check, cons
 #define TARNVEL_SKIP_IF(why)                                                                       \
     do {                                                                                           \
         const char* const tarnvel_why = (why);                                                     \
-        if (tarnvel_why != nullptr) GTEST_SKIP() << "skipped: " << tarnvel_why;                    \
+        if (tarnvel_why != nullptr) GTEST_SKIP() << TARNVEL_SKIP_MARKER << tarnvel_why;            \
     } while (0)
 
 #endif

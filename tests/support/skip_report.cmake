@@ -1,42 +1,57 @@
 # SPDX-License-Identifier: MIT
-# Lists the tests of the run that just ended that skipped, each with its
-# reason, so that the reasons appear in CTest's default output.  With
-# TARNVEL_NO_SKIPS=1 in the environment, any skip fails the run.
-#   cmake -DLOG_DIR=<build>/Testing/Temporary -DMARKER=skipped: -P skip_report.cmake
-# CTest writes the run's log to LastTest.log.tmp and renames it when the
-# run is over, after this report.
+# After a test run: lists the tests that CTest counted as skipped or not
+# run, grouped by the reason each printed, every test once.  A skipped test
+# that gave no reason fails the run, and with TARNVEL_NO_SKIPS=1 in the
+# environment any test that did not run does.
+#   cmake -DVERDICTS=<JUnit file of the run> -DMARKER=<skip marker> -P skip_report.cmake
 
-set(log "${LOG_DIR}/LastTest.log.tmp")
-if(NOT EXISTS "${log}")
-    set(log "${LOG_DIR}/LastTest.log")
+include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
+
+set(no_skips OFF)
+if("$ENV{TARNVEL_NO_SKIPS}" STREQUAL "1")
+    set(no_skips ON)
 endif()
-if(NOT EXISTS "${log}")
+if(NOT EXISTS "${VERDICTS}")
+    if(no_skips)
+        message(FATAL_ERROR "TARNVEL_NO_SKIPS=1, but this run left no verdicts to count the skips "
+            "from: run ctest with --output-junit ${VERDICTS}, as the test presets do.")
+    endif()
     return()
 endif()
 
-file(STRINGS "${log}" lines)
-set(test "")
-set(skips "")
+tarnvel_read_ctest_verdicts("${VERDICTS}" run)
+set(reasons "")
 set(count 0)
-foreach(line IN LISTS lines)
-    if(line MATCHES "^[0-9]+/[0-9]+ Test: (.+)$")
-        set(test "${CMAKE_MATCH_1}")
-        set(reported OFF)
-    elseif(NOT reported AND line MATCHES "^${MARKER}")
-        string(LENGTH "${MARKER}" marker_length)
-        string(SUBSTRING "${line}" ${marker_length} -1 why)
-        string(STRIP "${why}" why)
-        string(APPEND skips "  ${test}: ${why}\n")
-        math(EXPR count "${count} + 1")
-        set(reported ON)
+set(unexplained OFF)
+foreach(test IN LISTS run_TESTS)
+    if(run_STATUS_${test} MATCHES "^(run|fail)$")
+        continue()
     endif()
+    tarnvel_skip_reason(why "${run_OUTPUT_${test}}" "${MARKER}")
+    if(why STREQUAL "")
+        set(why "no reason given (CTest: ${run_STATUS_${test}} ${run_WHY_${test}}); every skip must print why")
+        set(unexplained ON)
+    endif()
+    string(MD5 key "${why}")
+    if(NOT DEFINED tests_${key})
+        list(APPEND reasons ${key})
+        set(why_${key} "${why}")
+        set(tests_${key} "")
+    endif()
+    string(APPEND tests_${key} "    ${test}\n")
+    math(EXPR count "${count} + 1")
 endforeach()
 if(count EQUAL 0)
     return()
 endif()
 
-set(report "Skipped here (${count}), and why:\n${skips}")
-if("$ENV{TARNVEL_NO_SKIPS}" STREQUAL "1")
+set(report "Skipped here (${count}), and why:\n")
+foreach(key IN LISTS reasons)
+    string(APPEND report "  ${why_${key}}:\n${tests_${key}}")
+endforeach()
+if(no_skips)
     message(FATAL_ERROR "${report}TARNVEL_NO_SKIPS=1: every test must run here.")
+elseif(unexplained)
+    message(FATAL_ERROR "${report}A test skipped without saying why.")
 endif()
 message("${report}")

@@ -2,31 +2,44 @@
 # How a test is added, how it skips, and how the skips are reported; used
 # by this tree's tests and by the tests of an installed tarnvel alike.
 #
-# A test that cannot run here prints a line "skipped: <why>" and ends; CTest
-# counts it as skipped, and after every run the reasons are listed (see
-# skip_report.cmake).  With TARNVEL_NO_SKIPS=1 in the environment, any skip
-# fails the run.
+# A test that cannot run here prints one line, "skipped: <why>", and exits
+# with status 77, which CTest counts as skipped.  Any other non-zero status
+# is a failure, whatever the test printed.  The C programs and the
+# GoogleTest main get both as TARNVEL_SKIP_MARKER and TARNVEL_SKIP_EXIT_CODE
+# (tarnvel_test_support).
+#
+# After every run, skip_report.cmake lists the tests that CTest itself
+# counted as skipped or not run, from the verdicts CTest writes to
+# TARNVEL_CTEST_VERDICTS, each with its reason; a skip that gives none fails
+# the run, and with TARNVEL_NO_SKIPS=1 in the environment any skip does.
+# The test presets write the verdicts there (outputJUnitFile); a plain ctest
+# run needs --output-junit with that path.
 
-set(TARNVEL_SKIP_MARKER "skipped:")
-set(TARNVEL_SKIP_REGULAR_EXPRESSION "${TARNVEL_SKIP_MARKER} ")
+set(TARNVEL_SKIP_MARKER "skipped: ")
+set(TARNVEL_SKIP_EXIT_CODE 77)
+set(TARNVEL_CTEST_VERDICTS "Testing/Temporary/JUnit.xml")
 
 # tarnvel_add_test(<name> COMMAND <command>... [other add_test arguments])
 function(tarnvel_add_test name)
     add_test(NAME ${name} ${ARGN})
-    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "${TARNVEL_SKIP_REGULAR_EXPRESSION}")
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${TARNVEL_SKIP_EXIT_CODE})
 endfunction()
 
 # A test that this configuration knows will skip, for example for a
 # missing tool; configure says so too.
 function(tarnvel_add_skipped_test name why)
     message(STATUS "Test ${name} will skip: ${why}")
-    tarnvel_add_test(${name} COMMAND ${CMAKE_COMMAND} -E echo "${TARNVEL_SKIP_MARKER} ${why}")
+    # Called directly, so that the reason stays one argument.
+    add_test(NAME ${name} COMMAND sh -c "echo \"$1\"; exit ${TARNVEL_SKIP_EXIT_CODE}" sh
+        "${TARNVEL_SKIP_MARKER}${why}")
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${TARNVEL_SKIP_EXIT_CODE})
 endfunction()
 
 # Tests that do not apply to this configuration at all, and so are not
 # added; configure says why.
 function(tarnvel_leave_out what why)
     message(STATUS "Left out here: ${what}: ${why}")
+    set_property(GLOBAL APPEND PROPERTY TARNVEL_LEFT_OUT "${what}")
 endfunction()
 
 # A C program is linked as C, as a C caller of the installed library
@@ -35,7 +48,12 @@ function(tarnvel_link_as_c target)
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE C)
 endfunction()
 
-# After every test run CTest reports the skips from its log.
+# Before every test run the last run's verdicts are removed, so that the
+# report after it reads this run's or none.
+set(tarnvel_support_dir ${CMAKE_CURRENT_LIST_DIR})
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CTestCustom.cmake" CONTENT [[
-set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DLOG_DIR=${CMAKE_BINARY_DIR}/Testing/Temporary\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -P \"${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake\"")
+set(CTEST_CUSTOM_PRE_TEST "\"${CMAKE_COMMAND}\" -E rm -f \"${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\"")
+set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -P \"${tarnvel_support_dir}/skip_report.cmake\"")
+# Room for a skipped test's reason after its other output.
+set(CTEST_CUSTOM_MAXIMUM_PASSED_TEST_OUTPUT_SIZE 65536)
 ]])
