@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # After a test run: lists the tests that CTest counted as skipped or not
-# run, grouped by the reason each printed, every test once.  A skipped test
-# that gave no reason fails the run, and with TARNVEL_NO_SKIPS=1 in the
-# environment any test that did not run does.
-#   cmake -DVERDICTS=<JUnit file of the run> -DMARKER=<skip marker> -P skip_report.cmake
+# run, grouped by the reason each printed, every test once.  A test that
+# CTest counted as skipped for anything but the skip exit status (an output
+# pattern, a DISABLED property), or that gave no reason, fails the run; with
+# TARNVEL_NO_SKIPS=1 in the environment any test that did not run does.
+#   cmake -DVERDICTS=<JUnit file of the run> -DMARKER=<skip marker>
+#         -DEXIT_CODE=<skip exit status> -P skip_report.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
 
@@ -28,8 +30,11 @@ foreach(test IN LISTS run_TESTS)
         continue()
     endif()
     tarnvel_skip_reason(why "${run_OUTPUT_${test}}" "${MARKER}")
-    if(why STREQUAL "")
-        set(why "no reason given (CTest: ${run_STATUS_${test}} ${run_WHY_${test}}); every skip must print why")
+    if(NOT run_WHY_${test} STREQUAL "SKIP_RETURN_CODE=${EXIT_CODE}")
+        set(why "not run for ${run_STATUS_${test}} (${run_WHY_${test}}), not for the skip exit status ${EXIT_CODE}; that is a failure here")
+        set(unexplained ON)
+    elseif(why STREQUAL "")
+        set(why "no reason given; every skip must print why")
         set(unexplained ON)
     endif()
     string(MD5 key "${why}")
@@ -52,6 +57,6 @@ endforeach()
 if(no_skips)
     message(FATAL_ERROR "${report}TARNVEL_NO_SKIPS=1: every test must run here.")
 elseif(unexplained)
-    message(FATAL_ERROR "${report}A test skipped without saying why.")
+    message(FATAL_ERROR "${report}A test did not run, and did not skip as tests skip here.")
 endif()
 message("${report}")

@@ -10,8 +10,9 @@
 #
 # After every run, skip_report.cmake lists the tests that CTest itself
 # counted as skipped or not run, from the verdicts CTest writes to
-# TARNVEL_CTEST_VERDICTS, each with its reason; a skip that gives none fails
-# the run, and with TARNVEL_NO_SKIPS=1 in the environment any skip does.
+# TARNVEL_CTEST_VERDICTS, each with its reason.  A test that did not run
+# for another cause, or gave no reason, fails the run, and with
+# TARNVEL_NO_SKIPS=1 in the environment any skip does.
 # The test presets write the verdicts there (outputJUnitFile); a plain ctest
 # run needs --output-junit with that path.
 
@@ -53,7 +54,7 @@ endfunction()
 set(tarnvel_support_dir ${CMAKE_CURRENT_LIST_DIR})
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CTestCustom.cmake" CONTENT [[
 set(CTEST_CUSTOM_PRE_TEST "\"${CMAKE_COMMAND}\" -E rm -f \"${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\"")
-set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -P \"${tarnvel_support_dir}/skip_report.cmake\"")
+set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -DEXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -P \"${tarnvel_support_dir}/skip_report.cmake\"")
 # Room for a skipped test's reason after its other output.
 set(CTEST_CUSTOM_MAXIMUM_PASSED_TEST_OUTPUT_SIZE 65536)
 ]])

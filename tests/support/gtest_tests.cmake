@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: MIT
+# Writes the CTest tests of a built GoogleTest program: one a test, each
+# skipping by the exit status alone.
+#   cmake -DPROGRAM=<program> [-DEMULATOR=<command, its words separated by |>]
+#         -DSKIP_EXIT_CODE=<status> -DWORKING_DIRECTORY=<dir> -DOUTPUT=<file>
+#         -P gtest_tests.cmake
+
+string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --gtest_list_tests
+    OUTPUT_VARIABLE listing ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${rc}): ${err}")
+endif()
+
+# "<suite>." lines, each followed by "  <test>" lines.
+string(REPLACE ";" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(command "")
+foreach(word IN LISTS EMULATOR ITEMS ${PROGRAM})
+    string(APPEND command " [==[${word}]==]")
+endforeach()
+set(suite "")
+set(tests "")
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE " *#.*" "" line "${line}")
+    if(line MATCHES "^([^ ]+)\\.$")
+        set(suite "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^  ([^ ]+)$" AND suite)
+        set(name "${suite}.${CMAKE_MATCH_1}")
+        string(APPEND tests
+            "add_test([==[${name}]==]${command} [==[--gtest_filter=${name}]==])\n"
+            "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE ${SKIP_EXIT_CODE}\n"
+            "    WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==])\n")
+    endif()
+endforeach()
+if(tests STREQUAL "")
+    message(FATAL_ERROR "${PROGRAM} lists no tests:\n${listing}")
+endif()
+file(WRITE "${OUTPUT}" "${tests}")
