@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: MIT
+# Compares the tests that CTest has in a build with the committed record of
+# them, or writes the record anew from the build.  A table that registers
+# fewer cases than it lists, or a test lost on the way, shows as a missing
+# name; a new test adds its name to the record.
+#   cmake -DMODE=<check|update> -DCTEST=<ctest> -DBUILD_DIR=<build> -DWORK_DIR=<scratch>
+#         -DRECORD=<file> -P check_test_names.cmake
+
+cmake_policy(VERSION 3.25)
+# ctest lists the tests from a copy of the build's test files: run in the
+# build itself, it would replace the log of the test run it is part of.
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(GLOB_RECURSE test_files RELATIVE "${BUILD_DIR}" "${BUILD_DIR}/*CTestTestfile.cmake")
+foreach(test_file IN LISTS test_files)
+    get_filename_component(directory "${WORK_DIR}/${test_file}" DIRECTORY)
+    file(COPY "${BUILD_DIR}/${test_file}" DESTINATION "${directory}")
+endforeach()
+execute_process(COMMAND ${CTEST} --test-dir ${WORK_DIR} --show-only=json-v1
+    OUTPUT_VARIABLE json ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "ctest --show-only failed (${rc}): ${err}")
+endif()
+string(JSON count LENGTH "${json}" tests)
+set(names "")
+if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON name GET "${json}" tests ${i} name)
+        list(APPEND names "${name}")
+    endforeach()
+endif()
+
+set(update_command "cmake --build <build directory> --target tarnvel_test_names_record")
+if(MODE STREQUAL "update")
+    list(JOIN names "\n" text)
+    file(WRITE "${RECORD}" "${text}\n")
+    message(STATUS "wrote ${count} test names to ${RECORD}; review it with git diff before committing")
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    return()
+endif()
+
+file(STRINGS "${RECORD}" recorded)
+set(missing "${recorded}")
+list(REMOVE_ITEM missing ${names})
+set(unrecorded "${names}")
+list(REMOVE_ITEM unrecorded ${recorded})
+if(missing OR unrecorded)
+    list(JOIN missing "\n    " missing)
+    list(JOIN unrecorded "\n    " unrecorded)
+    message(FATAL_ERROR "the tests here differ from ${RECORD}:\n"
+        "  recorded, but not here:\n    ${missing}\n  here, but not recorded:\n    ${unrecorded}\n"
+        "A lost test is a fault to mend.  If tests were added or renamed on purpose, write the "
+        "record anew with\n  ${update_command}\nand commit it.")
+endif()
+message(STATUS "the ${count} tests here are the recorded ones")
+file(REMOVE_RECURSE "${WORK_DIR}")
