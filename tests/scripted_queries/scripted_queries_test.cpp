@@ -73,4 +73,30 @@ void check(const ScriptedCase& c)
 const bool registered =
     tarnvel_test::register_cases("scripted_queries", scripted_cases, check, __FILE__, __LINE__);
 
+// Two calls in one process, the identities changed between them: the
+// second answers from the new ones, with queries of its own.
+struct SecondCallCase {
+    const char* name;
+    ScriptedCase first;
+    ScriptedCase second;
+};
+
+const SecondCallCase second_call_cases[] = {
+    {"second_call_after_ids_made_equal",
+     {"", {1000, 1001, 100, 100}, 1, &user_queries_only},
+     {"", {1000, 1000, 100, 100}, 0, &all_queries}},
+    {"second_call_after_gid_changed",
+     {"", {1000, 1000, 100, 100}, 0, &all_queries},
+     {"", {1000, 1000, 100, 101}, 1, &all_queries}},
+};
+
+void check_second_call(const SecondCallCase& c)
+{
+    check(c.first);
+    check(c.second);
+}
+
+const bool second_calls_registered = tarnvel_test::register_cases(
+    "scripted_queries", second_call_cases, check_second_call, __FILE__, __LINE__);
+
 } // namespace
