@@ -23,10 +23,9 @@ void check(int rc, const char* what)
 
 } // namespace
 
-void set_groups(std::initializer_list<gid_t> groups)
+void set_groups(const std::vector<gid_t>& groups)
 {
-    const std::vector<gid_t> list(groups);
-    check(setgroups(list.size(), list.data()), "setgroups");
+    check(setgroups(groups.size(), groups.data()), "setgroups");
 }
 
 void set_gids(gid_t real, gid_t effective, gid_t saved)

@@ -6,8 +6,8 @@
 
 #include <sys/types.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace tarnvel_test
 {
@@ -16,7 +16,7 @@ constexpr uid_t unchanged_uid = static_cast<uid_t>(-1);
 constexpr gid_t unchanged_gid = static_cast<gid_t>(-1);
 
 // Each throws std::system_error on failure; an ID of -1 is left unchanged.
-void set_groups(std::initializer_list<gid_t> groups);
+void set_groups(const std::vector<gid_t>& groups);
 void set_gids(gid_t real, gid_t effective, gid_t saved);
 void set_uids(uid_t real, uid_t effective, uid_t saved);
 

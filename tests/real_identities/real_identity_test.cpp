@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "forked_child.hpp"
 #include "identity_changes.hpp"
 #include "named_cases.hpp"
+#include "raw_id_syscalls.h"
 
 namespace
 {
@@ -38,11 +40,7 @@ using tarnvel_test::unchanged_uid;
 // library's wrapper applies a change to every thread.
 long thread_setresuid(uid_t real, uid_t effective, uid_t saved)
 {
-#ifdef SYS_setresuid32
-    return syscall(SYS_setresuid32, real, effective, saved); // 32-bit IDs on 32-bit x86
-#else
-    return syscall(SYS_setresuid, real, effective, saved);
-#endif
+    return syscall(RAW_SETRESUID, real, effective, saved);
 }
 
 // The largest ID that can be set: the all-ones value means "unchanged".
@@ -51,6 +49,57 @@ constexpr uid_t largest_settable_uid = static_cast<uid_t>(-2);
 // Threads that call the function while identities change; defined below.
 std::string flip_while_threads_call();
 
+// A case of one step: set the supplementary groups, then the group IDs,
+// then the user IDs, each where the row gives them, and ask.
+struct GroupIds {
+    gid_t real, effective, saved;
+};
+struct UserIds {
+    uid_t real, effective, saved;
+};
+using Groups = std::vector<gid_t>;
+constexpr std::nullopt_t keep = std::nullopt; // as the test process has it: root's
+
+struct OneStepCase {
+    const char* name;
+    std::optional<Groups> groups;
+    std::optional<GroupIds> gids;
+    std::optional<UserIds> uids;
+    const char* expected;
+};
+
+const OneStepCase one_step_cases[] = {
+    {"superuser", Groups{0}, GroupIds{0, 0, 0}, UserIds{0, 0, 0}, "0"},
+    {"ordinary_user", Groups{}, GroupIds{1000, 1000, 1000}, UserIds{1000, 1000, 1000}, "0"},
+    {"effective_uid_differs", keep, GroupIds{1000, 1000, 1000}, UserIds{1000, 1001, 1000}, "1"},
+    {"effective_uid_root_real_uid_not", keep, keep, UserIds{1000, 0, 0}, "1"},
+    {"real_uid_root_effective_uid_largest", keep, keep, UserIds{0, largest_settable_uid, 0}, "1"},
+    {"effective_gid_differs", keep, GroupIds{1000, 1001, 1000}, UserIds{1000, 1000, 1000}, "1"},
+    {"effective_gid_differs_as_superuser", keep, GroupIds{0, 1001, 0}, keep, "1"},
+    {"both_pairs_differ", keep, GroupIds{1000, 1001, 1000}, UserIds{1000, 1001, 1000}, "1"},
+    {"only_saved_ids_differ", keep, GroupIds{1000, 1000, 2000}, UserIds{1000, 1000, 0}, "0"},
+    {"supplementary_groups_differ_from_real_group", Groups{1, 2, 3000}, GroupIds{1000, 1000, 1000},
+     UserIds{1000, 1000, 1000}, "0"},
+};
+
+std::string set_and_answer(const OneStepCase& c)
+{
+    if (c.groups) set_groups(*c.groups);
+    if (c.gids) set_gids(c.gids->real, c.gids->effective, c.gids->saved);
+    if (c.uids) set_uids(c.uids->real, c.uids->effective, c.uids->saved);
+    return answer();
+}
+
+void check_one_step(const OneStepCase& c)
+{
+    TARNVEL_SKIP_IF(why_ids_cannot_change());
+    EXPECT_EQ(run_in_child([&c] { return set_and_answer(c); }), c.expected);
+}
+
+const bool one_step_registered = tarnvel_test::register_cases("real_identities", one_step_cases,
+                                                              check_one_step, __FILE__, __LINE__);
+
+// The cases that take several steps, each answer after a step.
 struct IdentityCase {
     const char* name;
     std::function<std::string()> body; // sets identities, returns the answers seen
@@ -58,77 +107,7 @@ struct IdentityCase {
     bool needs_user_namespace = false;
 };
 
-const IdentityCase identity_cases[] = {
-    {"superuser",
-     [] {
-         set_groups({0});
-         set_gids(0, 0, 0);
-         set_uids(0, 0, 0);
-         return answer();
-     },
-     "0"},
-    {"ordinary_user",
-     [] {
-         set_groups({});
-         set_gids(1000, 1000, 1000);
-         set_uids(1000, 1000, 1000);
-         return answer();
-     },
-     "0"},
-    {"effective_uid_differs",
-     [] {
-         set_gids(1000, 1000, 1000);
-         set_uids(1000, 1001, 1000);
-         return answer();
-     },
-     "1"},
-    {"effective_uid_root_real_uid_not",
-     [] {
-         set_uids(1000, 0, 0);
-         return answer();
-     },
-     "1"},
-    {"real_uid_root_effective_uid_largest",
-     [] {
-         set_uids(0, largest_settable_uid, 0);
-         return answer();
-     },
-     "1"},
-    {"effective_gid_differs",
-     [] {
-         set_gids(1000, 1001, 1000);
-         set_uids(1000, 1000, 1000);
-         return answer();
-     },
-     "1"},
-    {"effective_gid_differs_as_superuser",
-     [] {
-         set_gids(0, 1001, 0);
-         return answer();
-     },
-     "1"},
-    {"both_pairs_differ",
-     [] {
-         set_gids(1000, 1001, 1000);
-         set_uids(1000, 1001, 1000);
-         return answer();
-     },
-     "1"},
-    {"only_saved_ids_differ",
-     [] {
-         set_gids(1000, 1000, 2000);
-         set_uids(1000, 1000, 0);
-         return answer();
-     },
-     "0"},
-    {"supplementary_groups_differ_from_real_group",
-     [] {
-         set_groups({1, 2, 3000});
-         set_gids(1000, 1000, 1000);
-         set_uids(1000, 1000, 1000);
-         return answer();
-     },
-     "0"},
+const IdentityCase several_step_cases[] = {
     // A process that started set-ID and then undid it answers from what it
     // holds now, in the same process: nothing is remembered between calls.
     {"effective_ids_set_back_to_real_ones",
@@ -202,8 +181,8 @@ void check(const IdentityCase& c)
     EXPECT_EQ(run_in_child(c.body), c.expected);
 }
 
-const bool registered =
-    tarnvel_test::register_cases("real_identities", identity_cases, check, __FILE__, __LINE__);
+const bool several_steps_registered =
+    tarnvel_test::register_cases("real_identities", several_step_cases, check, __FILE__, __LINE__);
 
 // Threads call the function while the main thread changes the effective
 // user ID back and forth.  The C library applies the change to every thread

@@ -1,10 +1,10 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * Runs a copy of the probe program as an unprivileged user, with the copy
+ * Runs a copy of the answer printer as an unprivileged user, with the copy
  * owned by another user and given the mode of the case, and compares what
  * it prints with what is expected.
  *
- *   setid_program_driver PROBE MODE EXPECTED [no_new_privs] [-- PROBE-ARGUMENT]
+ *   setid_program_driver ANSWER_PRINTER MODE EXPECTED [no_new_privs] [-- ARGUMENT]
  *
  * MODE is octal (4755 for set-user-ID).  With no_new_privs the caller sets
  * that flag before it executes the copy.  Exits 0 when the output matches
@@ -49,12 +49,12 @@ static void remove_copy(void)
     if (dir[0] != '\0') rmdir(dir);
 }
 
-/* Copies the probe to a fresh file owned by the test owner. */
-static int install_copy(const char* probe)
+/* Copies the answer printer to a fresh file owned by the test owner. */
+static int install_copy(const char* program)
 {
-    (void)snprintf(copy, sizeof copy, "%s/probe", dir);
-    const int in = open(probe, O_RDONLY | O_CLOEXEC);
-    if (in < 0) return fail(probe);
+    (void)snprintf(copy, sizeof copy, "%s/answer_printer", dir);
+    const int in = open(program, O_RDONLY | O_CLOEXEC);
+    if (in < 0) return fail(program);
     const int out = open(copy, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
     if (out < 0) {
         close(in);
@@ -110,7 +110,7 @@ static int run_copy(mode_t mode, struct run_request request, char* output, size_
     int status = 0;
     if (child_run(execute_copy, &request, output, size, &status) != 0) return fail("fork");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        (void)fprintf(stderr, "the probe failed: wait status %d\n", status);
+        (void)fprintf(stderr, "the answer printer failed: wait status %d\n", status);
         return FAILED;
     }
     output[strcspn(output, "\n")] = '\0';
@@ -120,11 +120,12 @@ static int run_copy(mode_t mode, struct run_request request, char* output, size_
 static int run(int argc, char** argv)
 {
     if (argc < 4) {
-        (void)fprintf(stderr, "usage: %s PROBE MODE EXPECTED [no_new_privs] [-- PROBE-ARGUMENT]\n",
+        (void)fprintf(stderr,
+                      "usage: %s ANSWER_PRINTER MODE EXPECTED [no_new_privs] [-- ARGUMENT]\n",
                       argv[0]);
         return FAILED;
     }
-    const char* probe = argv[1];
+    const char* program = argv[1];
     const mode_t mode = (mode_t)strtoul(argv[2], NULL, 8);
     const char* expected = argv[3];
     struct run_request request = {0, NULL};
@@ -161,7 +162,7 @@ static int run(int argc, char** argv)
         return test_skip("the temporary directory is on a nosuid file system; set TMPDIR to a "
                          "directory on one without nosuid to run these");
 
-    int rc = install_copy(probe);
+    int rc = install_copy(program);
     if (rc != PASSED) return rc;
     /* Whether the kernel honours set-ID bits here at all, whatever the
        library answers. */
@@ -184,10 +185,10 @@ static int run(int argc, char** argv)
     rc = run_copy(mode, request, output, sizeof output);
     if (rc != PASSED) return rc;
     if (strcmp(output, expected) != 0) {
-        (void)printf("the probe printed [%s], expected [%s]\n", output, expected);
+        (void)printf("the answer printer printed [%s], expected [%s]\n", output, expected);
         return FAILED;
     }
-    (void)printf("the probe printed [%s], as expected\n", output);
+    (void)printf("the answer printer printed [%s], as expected\n", output);
     return PASSED;
 }
 

@@ -14,24 +14,8 @@
 #include <unistd.h>
 
 #include "child_process.h"
+#include "raw_id_syscalls.h"
 #include "test_identities.h"
-
-/* 32-bit x86 has 16-bit ID system calls under the plain names. */
-#ifdef SYS_setresuid32
-#define RAW_SETGROUPS SYS_setgroups32
-#define RAW_SETRESGID SYS_setresgid32
-#define RAW_SETRESUID SYS_setresuid32
-#define RAW_GETRESUID SYS_getresuid32
-#define RAW_GETRESGID SYS_getresgid32
-#define RAW_FCHOWN SYS_fchown32
-#else
-#define RAW_SETGROUPS SYS_setgroups
-#define RAW_SETRESGID SYS_setresgid
-#define RAW_SETRESUID SYS_setresuid
-#define RAW_GETRESUID SYS_getresuid
-#define RAW_GETRESGID SYS_getresgid
-#define RAW_FCHOWN SYS_fchown
-#endif
 
 static char reason[1024];
 

@@ -4,8 +4,8 @@
  * sets all its user and group IDs to the real ones and prints the answer
  * again.  With "kernel-ids" it prints only the effective user and group
  * IDs that the kernel holds, which shows whether set-ID bits take effect
- * here at all.  Built with PROBE_SHOWS_LIBRARY, it ends the line with the
- * real path of the file that the function was loaded from.  The set-ID
+ * here at all.  Built with ANSWER_PRINTER_SHOWS_LIBRARY, it ends the line
+ * with the real path of the file that the function was loaded from.  The set-ID
  * tests install copies of it with set-ID bits.
  */
 /* setresuid, setresgid, dladdr */
@@ -18,32 +18,26 @@
 
 #include <tarnvel/uid.h>
 
-#ifdef PROBE_SHOWS_LIBRARY
+#include "raw_id_syscalls.h"
+
+#ifdef ANSWER_PRINTER_SHOWS_LIBRARY
 #include <dlfcn.h>
 #include <limits.h>
 #endif
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define PROBE_UNDER_ADDRESS_SANITIZER
+#define ANSWER_PRINTER_UNDER_ADDRESS_SANITIZER
 #endif
 #elif defined(__SANITIZE_ADDRESS__)
-#define PROBE_UNDER_ADDRESS_SANITIZER
+#define ANSWER_PRINTER_UNDER_ADDRESS_SANITIZER
 #endif
 
-#ifdef PROBE_UNDER_ADDRESS_SANITIZER
+#ifdef ANSWER_PRINTER_UNDER_ADDRESS_SANITIZER
 /* The leak checker stops the world with ptrace, which a set-ID process
-   may not do to itself; the probe allocates nothing worth checking. */
+   may not do to itself; the program allocates nothing worth checking. */
 const char* __asan_default_options(void);
 const char* __asan_default_options(void) { return "detect_leaks=0"; }
-#endif
-
-#ifdef SYS_geteuid32
-#define RAW_GETEUID SYS_geteuid32
-#define RAW_GETEGID SYS_getegid32
-#else
-#define RAW_GETEUID SYS_geteuid
-#define RAW_GETEGID SYS_getegid
 #endif
 
 int main(int argc, char** argv)
@@ -63,7 +57,7 @@ int main(int argc, char** argv)
         }
         printf(" %d", TARNVEL_issetugid());
     }
-#ifdef PROBE_SHOWS_LIBRARY
+#ifdef ANSWER_PRINTER_SHOWS_LIBRARY
     Dl_info info;
     char library[PATH_MAX];
     if (dladdr((void*)&TARNVEL_issetugid, &info) == 0 || info.dli_fname == NULL ||
