@@ -7,6 +7,7 @@
 #         -DCXX_COMPILER=<c++> -P check_fault.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ctest_verdicts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/work_dir.cmake)
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -15,7 +16,7 @@ function(run)
     endif()
 endfunction()
 
-file(REMOVE_RECURSE "${WORK_DIR}")
+tarnvel_fresh_work_dir("${WORK_DIR}")
 run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON -DBUILD_TESTING=ON

@@ -1,23 +1,32 @@
 # SPDX-License-Identifier: MIT
-# Installs the built library into a fresh prefix, then checks or uses it as
-# an outside project would; or uses a library already installed.
-#   cmake -DWORK_DIR=<scratch> -DMODE=<layout|find_package|pkg-config|both_kinds>
+# Installs the built library into a fresh prefix, or takes an installed
+# one, and uses it as an outside project would: builds a C consumer, runs
+# it (it must answer 0) and holds it to needing only the C library, and
+# libtarnvel.so exactly when linked with the shared library.
+#   cmake -DMODE=<find_package|pkg-config|both_kinds> -DWORK_DIR=<scratch>
 #         -DCONSUMER_DIR=<consumer sources> -DC_COMPILER=<cc> -DREADELF=<readelf>
-#         [-DBUILD_DIR=<tarnvel build> | -DINSTALLED_PREFIX=<prefix>] [-DMOVE=ON] [-DSHARED=ON]
-#         [-DCXX_COMPILER=<c++>] [-DSOURCE_DIR=<tarnvel sources>] [-DGENERATOR=<generator>]
-#         [-DBUILD_TYPE=<type>] [-DLIBDIR=<library directory below the prefix>]
-#         [-DPKG_CONFIG=<pkg-config>] [-DPC_RELOCATABLE=OFF] [-DTOOLCHAIN_FILE=<file>]
-#         [-DEMULATOR=<command, its words separated by |>] [-DSANITIZE=<sanitizers>]
-#         -P consume.cmake
-# A sanitized library needs its consumer built with the same sanitizers.
-# MOVE moves the prefix elsewhere after installing, before using it.
-# both_kinds checks that where both kinds are installed, a consumer gets
-# the shared one by default and the static one on request; it builds the
-# other kind from SOURCE_DIR into the same prefix first, unless the
-# library is INSTALLED_PREFIX's, where both kinds must already be.
+#         (-DBUILD_DIR=<tarnvel build> -DLIBDIR=<library directory below the prefix>
+#          [-DMOVE=ON] | -DINSTALLED_PREFIX=<prefix>)
+#         [-DTOOLCHAIN_FILE=<file>] [-DEMULATOR=<command, its words separated by |>]
+#         [-DSANITIZE=<sanitizers>] <the mode's own> -P consume.cmake
+# MOVE moves the prefix elsewhere after installing, before using it.  A
+# sanitized library needs its consumer built with the same sanitizers.
+# The modes, and what each takes besides:
+#   find_package  -DSHARED=ON|OFF: the kind installed.  Asking for the
+#                 other kind must fail, and say so.
+#   pkg-config    -DSHARED=ON|OFF -DPKG_CONFIG=<pkg-config> [-DPC_RELOCATABLE=OFF]
+#   both_kinds    -DPKG_CONFIG=<pkg-config> [-DPC_RELOCATABLE=OFF]: where both
+#                 kinds are installed, a consumer gets the shared one by
+#                 default and the static one on request.  It builds the kind
+#                 that BUILD_DIR lacks into the same prefix first, from
+#                 -DSOURCE_DIR=<tarnvel sources> with -DSHARED=<BUILD_DIR's kind>
+#                 -DGENERATOR=<generator> -DBUILD_TYPE=<type> -DCXX_COMPILER=<c++>;
+#                 an INSTALLED_PREFIX must hold both kinds already, and its
+#                 pkg-config flags must be just -ltarnvel.
 # The work directory is removed when everything passed.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/work_dir.cmake)
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -73,15 +82,14 @@ set(sanitize_flags "")
 if(SANITIZE)
     set(sanitize_flags "-fsanitize=${SANITIZE}")
 endif()
-file(REMOVE_RECURSE "${WORK_DIR}")
-if(EXISTS "${WORK_DIR}")
-    message(FATAL_ERROR "cannot clear the work directory ${WORK_DIR}: remove it by hand (it may "
-        "belong to another user who ran the tests here)")
-endif()
+tarnvel_fresh_work_dir("${WORK_DIR}")
 
 set(define_prefix "")
 if(INSTALLED_PREFIX)
     set(prefix "${INSTALLED_PREFIX}")
+    # A system's library directory, such as /usr/lib/<multiarch>.
+    run(${PKG_CONFIG} --variable=libdir tarnvel)
+    string(STRIP "${run_output}" libdir)
 else()
     set(prefix "${WORK_DIR}/installed")
     run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
@@ -89,26 +97,12 @@ else()
         file(RENAME "${prefix}" "${WORK_DIR}/moved")
         set(prefix "${WORK_DIR}/moved")
     endif()
-    file(GLOB_RECURSE pc_files "${prefix}/*/tarnvel.pc")
-    list(LENGTH pc_files pc_count)
-    if(NOT pc_count EQUAL 1)
-        message(FATAL_ERROR "expected one tarnvel.pc below ${prefix}, found [${pc_files}]")
-    endif()
-    get_filename_component(pc_dir "${pc_files}" DIRECTORY)
     # Only the package just installed is visible to pkg-config.
-    set(ENV{PKG_CONFIG_LIBDIR} "${pc_dir}")
+    set(ENV{PKG_CONFIG_LIBDIR} "${prefix}/${LIBDIR}/pkgconfig")
     set(ENV{PKG_CONFIG_PATH} "")
-    if(NOT PC_RELOCATABLE)
+    if(DEFINED PC_RELOCATABLE AND NOT PC_RELOCATABLE)
         set(define_prefix "--define-variable=prefix=${prefix}")
     endif()
-endif()
-if(PKG_CONFIG)
-    run(${PKG_CONFIG} ${define_prefix} --variable=libdir tarnvel)
-    string(STRIP "${run_output}" libdir)
-    if(NOT IS_DIRECTORY "${libdir}")
-        message(FATAL_ERROR "pkg-config's libdir ${libdir} is not a directory")
-    endif()
-else()
     set(libdir "${prefix}/${LIBDIR}")
 endif()
 
@@ -119,32 +113,6 @@ if(TOOLCHAIN_FILE)
     # prefix keeps the run path pointing there.
     set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}"
         "-DCMAKE_STAGING_PREFIX=${prefix}" "-DCMAKE_INSTALL_PREFIX=${prefix}")
-endif()
-
-if(MODE STREQUAL "layout")
-    set(expected
-        "${prefix}/include/tarnvel/uid.h"
-        "${prefix}/share/man/man3/TARNVEL_issetugid.3"
-        "${libdir}/pkgconfig/tarnvel.pc"
-        "${libdir}/cmake/tarnvel/tarnvelConfig.cmake"
-        "${libdir}/cmake/tarnvel/tarnvelConfigVersion.cmake")
-    if(SHARED)
-        list(APPEND expected "${libdir}/libtarnvel.so" "${libdir}/libtarnvel.so.${VERSION_MAJOR}"
-            "${libdir}/libtarnvel.so.${VERSION}" "${libdir}/cmake/tarnvel/tarnvel-shared-targets.cmake")
-    else()
-        list(APPEND expected "${libdir}/libtarnvel.a" "${libdir}/cmake/tarnvel/tarnvel-static-targets.cmake")
-    endif()
-    foreach(file IN LISTS expected)
-        if(NOT EXISTS "${file}")
-            message(FATAL_ERROR "not installed: ${file}")
-        endif()
-    endforeach()
-    if(SHARED)
-        run(${READELF} -d "${libdir}/libtarnvel.so.${VERSION}")
-        if(NOT run_output MATCHES "\\(SONAME\\)[^\n]*\\[libtarnvel\\.so\\.${VERSION_MAJOR}\\]")
-            message(FATAL_ERROR "SONAME is not libtarnvel.so.${VERSION_MAJOR}:\n${run_output}")
-        endif()
-    endif()
 endif()
 
 if(MODE STREQUAL "find_package")

@@ -8,6 +8,7 @@
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P check_skips.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/work_dir.cmake)
 set(verdicts Testing/Temporary/JUnit.xml)
 
 function(run)
@@ -17,7 +18,7 @@ function(run)
     endif()
 endfunction()
 
-file(REMOVE_RECURSE "${WORK_DIR}")
+tarnvel_fresh_work_dir("${WORK_DIR}")
 run(${CMAKE_COMMAND} -S "${FIXTURE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
 run(${CMAKE_COMMAND} --build "${WORK_DIR}")

@@ -7,9 +7,10 @@
 #         -DRECORD=<file> -P check_test_names.cmake
 
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/work_dir.cmake)
 # ctest lists the tests from a copy of the build's test files: run in the
 # build itself, it would replace the log of the test run it is part of.
-file(REMOVE_RECURSE "${WORK_DIR}")
+tarnvel_fresh_work_dir("${WORK_DIR}")
 file(GLOB_RECURSE test_files RELATIVE "${BUILD_DIR}" "${BUILD_DIR}/*CTestTestfile.cmake")
 foreach(test_file IN LISTS test_files)
     get_filename_component(directory "${WORK_DIR}/${test_file}" DIRECTORY)

@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: MIT
+# Installs the built library into a fresh prefix and checks that every
+# file is where the packaging promises it, and the shared library's SONAME.
+#   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch> -DLIBDIR=<library
+#         directory below the prefix> -DSHARED=ON|OFF -DVERSION=<x.y.z>
+#         -DVERSION_MAJOR=<x> -DREADELF=<readelf> -P check_layout.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/../support/work_dir.cmake)
+
+tarnvel_fresh_work_dir("${WORK_DIR}")
+set(prefix "${WORK_DIR}/installed")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}")
+endif()
+
+set(libdir "${prefix}/${LIBDIR}")
+set(expected
+    "${prefix}/include/tarnvel/uid.h"
+    "${prefix}/share/man/man3/TARNVEL_issetugid.3"
+    "${libdir}/pkgconfig/tarnvel.pc"
+    "${libdir}/cmake/tarnvel/tarnvelConfig.cmake"
+    "${libdir}/cmake/tarnvel/tarnvelConfigVersion.cmake")
+if(SHARED)
+    list(APPEND expected "${libdir}/libtarnvel.so" "${libdir}/libtarnvel.so.${VERSION_MAJOR}"
+        "${libdir}/libtarnvel.so.${VERSION}" "${libdir}/cmake/tarnvel/tarnvel-shared-targets.cmake")
+else()
+    list(APPEND expected "${libdir}/libtarnvel.a" "${libdir}/cmake/tarnvel/tarnvel-static-targets.cmake")
+endif()
+foreach(file IN LISTS expected)
+    if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+if(SHARED)
+    execute_process(COMMAND ${READELF} -d "${libdir}/libtarnvel.so.${VERSION}" OUTPUT_VARIABLE dynamic)
+    if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[libtarnvel\\.so\\.${VERSION_MAJOR}\\]")
+        message(FATAL_ERROR "SONAME is not libtarnvel.so.${VERSION_MAJOR}:\n${dynamic}")
+    endif()
+endif()
+message(STATUS "installed as expected (prefix ${prefix})")
+file(REMOVE_RECURSE "${WORK_DIR}")
