@@ -4,8 +4,9 @@
 # its .sha256 into the build directory.  It holds the committed tree of
 # HEAD less what .gitattributes marks export-ignore (the Debian packaging,
 # CI, git's own files), so it builds and tests on its own.  git archive
-# gives every file the commit's time and fixed owners and modes, and
-# compresses without a timestamp, so one commit always gives the same bytes.
+# gives every file the commit's time and fixed owners, and
+# tarnvel_make_dist.cmake fixes the modes and the compression, so one
+# commit always gives the same bytes.
 
 find_package(Git QUIET)
 set(tarnvel_dist_name tarnvel-${PROJECT_VERSION})

@@ -22,7 +22,13 @@ if(changes)
     message(FATAL_ERROR "the tree has uncommitted changes; commit them before making a release tarball:\n${changes}")
 endif()
 
-git(ignored archive --format=tar.gz --prefix=${NAME}/ -o ${TARBALL} HEAD)
+# The bytes depend on the commit alone, not on the maker's git settings:
+# entries 0644, or 0755 where executable, whatever tar.umask says; files as
+# committed, whatever the line-ending settings; no attributes but the
+# tree's own; and gzip without a name or time stamp.
+git(ignored -c tar.umask=0022 -c core.autocrlf=false -c core.eol=lf
+    -c core.attributesFile=/dev/null "-c" "tar.tar.gz.command=gzip -cn"
+    archive --format=tar.gz --prefix=${NAME}/ -o ${TARBALL} HEAD)
 get_filename_component(directory ${TARBALL} DIRECTORY)
 get_filename_component(file ${TARBALL} NAME)
 file(SHA256 ${TARBALL} digest)
