@@ -7,21 +7,15 @@
 #         -DCXX_COMPILER=<c++> -P check_fault.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ctest_verdicts.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/work_dir.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}")
-    endif()
-endfunction()
 
 tarnvel_fresh_work_dir("${WORK_DIR}")
-run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
+tarnvel_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON -DBUILD_TESTING=ON
     -DTARNVEL_TEST_FAULT=${FAULT})
-run(${CMAKE_COMMAND} --build "${WORK_DIR}")
+tarnvel_run(${CMAKE_COMMAND} --build "${WORK_DIR}")
 # The run fails, as it should; its verdicts tell which layers saw it.
 set(verdicts Testing/Temporary/JUnit.xml)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=TARNVEL_NO_SKIPS

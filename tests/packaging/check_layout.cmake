@@ -5,15 +5,11 @@
 #         directory below the prefix> -DSHARED=ON|OFF -DVERSION=<x.y.z>
 #         -DVERSION_MAJOR=<x> -DREADELF=<readelf> -P check_layout.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/../support/work_dir.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 
 tarnvel_fresh_work_dir("${WORK_DIR}")
 set(prefix "${WORK_DIR}/installed")
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}")
-endif()
+tarnvel_run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 
 set(libdir "${prefix}/${LIBDIR}")
 set(expected

@@ -26,21 +26,13 @@
 # The work directory is removed when everything passed.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/work_dir.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        string(REPLACE ";" " " command "${ARGN}")
-        message(FATAL_ERROR "failed (${rc}): ${command}\n${out}${err}")
-    endif()
-    set(run_output "${out}" PARENT_SCOPE)
-endfunction()
 
 # Runs program, which must answer 0, and checks what it needs: the C
 # library and nothing else, besides libtarnvel.so exactly when linked shared.
 function(expect_answer program linked_shared)
-    run(${EMULATOR} ${program})
+    tarnvel_run(${EMULATOR} ${program})
     if(NOT run_output STREQUAL "answer 0\n")
         message(FATAL_ERROR "${program} printed [${run_output}], expected [answer 0]")
     endif()
@@ -62,18 +54,18 @@ endfunction()
 
 # Configures and builds the consumer project with extra cache settings.
 function(build_consumer dir)
-    run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${dir}"
+    tarnvel_run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${dir}"
         "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
         "-DCMAKE_C_FLAGS=${sanitize_flags}" ${toolchain} ${ARGN})
-    run(${CMAKE_COMMAND} --build "${dir}")
+    tarnvel_run(${CMAKE_COMMAND} --build "${dir}")
 endfunction()
 
 # Links the consumer from pkg-config's flags, with extra compiler arguments.
 # A tarnvel.pc that names its prefix is pointed at this one.
 function(link_with_pkg_config program pkg_config_options)
-    run(${PKG_CONFIG} ${define_prefix} ${pkg_config_options} --cflags --libs tarnvel)
+    tarnvel_run(${PKG_CONFIG} ${define_prefix} ${pkg_config_options} --cflags --libs tarnvel)
     separate_arguments(flags UNIX_COMMAND "${run_output}")
-    run(${C_COMPILER} ${sanitize_flags} "${CONSUMER_DIR}/main.c" ${flags} "-Wl,-rpath,${libdir}"
+    tarnvel_run(${C_COMPILER} ${sanitize_flags} "${CONSUMER_DIR}/main.c" ${flags} "-Wl,-rpath,${libdir}"
         ${ARGN} -o "${program}")
 endfunction()
 
@@ -88,11 +80,11 @@ set(define_prefix "")
 if(INSTALLED_PREFIX)
     set(prefix "${INSTALLED_PREFIX}")
     # A system's library directory, such as /usr/lib/<multiarch>.
-    run(${PKG_CONFIG} --variable=libdir tarnvel)
+    tarnvel_run(${PKG_CONFIG} --variable=libdir tarnvel)
     string(STRIP "${run_output}" libdir)
 else()
     set(prefix "${WORK_DIR}/installed")
-    run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
+    tarnvel_run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
     if(MOVE)
         file(RENAME "${prefix}" "${WORK_DIR}/moved")
         set(prefix "${WORK_DIR}/moved")
@@ -141,7 +133,7 @@ if(MODE STREQUAL "both_kinds")
     if(INSTALLED_PREFIX)
         # A system package names its prefix, so pkg-config leaves the
         # system's directories out of the flags.
-        run(${PKG_CONFIG} --cflags --libs tarnvel)
+        tarnvel_run(${PKG_CONFIG} --cflags --libs tarnvel)
         string(STRIP "${run_output}" flags)
         if(NOT flags STREQUAL "-ltarnvel")
             message(FATAL_ERROR "pkg-config --cflags --libs tarnvel printed [${flags}], expected [-ltarnvel]")
@@ -153,12 +145,12 @@ if(MODE STREQUAL "both_kinds")
         else()
             set(other_kind_shared ON)
         endif()
-        run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/other" -G "${GENERATOR}"
+        tarnvel_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/other" -G "${GENERATOR}"
             -DBUILD_SHARED_LIBS=${other_kind_shared} -DBUILD_TESTING=OFF "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
             "-DCMAKE_INSTALL_LIBDIR=${LIBDIR}"
             "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
-        run(${CMAKE_COMMAND} --build "${WORK_DIR}/other" --target tarnvel)
-        run(${CMAKE_COMMAND} --install "${WORK_DIR}/other" --prefix "${prefix}")
+        tarnvel_run(${CMAKE_COMMAND} --build "${WORK_DIR}/other" --target tarnvel)
+        tarnvel_run(${CMAKE_COMMAND} --install "${WORK_DIR}/other" --prefix "${prefix}")
     endif()
 
     build_consumer("${WORK_DIR}/consumer-default")

@@ -8,20 +8,14 @@
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P check_skips.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/work_dir.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 set(verdicts Testing/Temporary/JUnit.xml)
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}")
-    endif()
-endfunction()
 
 tarnvel_fresh_work_dir("${WORK_DIR}")
-run(${CMAKE_COMMAND} -S "${FIXTURE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
+tarnvel_run(${CMAKE_COMMAND} -S "${FIXTURE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
-run(${CMAKE_COMMAND} --build "${WORK_DIR}")
+tarnvel_run(${CMAKE_COMMAND} --build "${WORK_DIR}")
 set(failures "")
 
 # Runs the tests that match selection, with TARNVEL_NO_SKIPS=no_skips, and

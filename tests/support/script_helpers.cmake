@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: MIT
+# What the test scripts (cmake -P) share.
+#   tarnvel_run(<command>...): runs a command that must succeed; its
+#     standard output is left in run_output, and a failure shows all it said.
+#   tarnvel_fresh_work_dir(<dir>): empties a test's scratch directory, or
+#     fails naming it, since runs by different users may share a build tree.
+
+function(tarnvel_run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        string(REPLACE ";" " " command "${ARGN}")
+        message(FATAL_ERROR "failed (${rc}): ${command}\n${out}${err}")
+    endif()
+    set(run_output "${out}" PARENT_SCOPE)
+endfunction()
+
+function(tarnvel_fresh_work_dir dir)
+    file(REMOVE_RECURSE "${dir}")
+    if(EXISTS "${dir}")
+        message(FATAL_ERROR "cannot clear the work directory ${dir}: remove it by hand (it may "
+            "belong to another user who ran the tests here)")
+    endif()
+endfunction()
