@@ -21,8 +21,15 @@ set(TARNVEL_SKIP_EXIT_CODE 77)
 set(TARNVEL_CTEST_VERDICTS "Testing/Temporary/JUnit.xml")
 
 # tarnvel_add_test(<name> COMMAND <command>... [other add_test arguments])
+# Each argument reaches add_test whole, even one with a semicolon in it.
 function(tarnvel_add_test name)
-    add_test(NAME ${name} ${ARGN})
+    set(arguments "")
+    math(EXPR last "${ARGC} - 1")
+    foreach(i RANGE 1 ${last})
+        string(REPLACE ";" "\\;" argument "${ARGV${i}}")
+        list(APPEND arguments "${argument}")
+    endforeach()
+    add_test(NAME ${name} ${arguments})
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${TARNVEL_SKIP_EXIT_CODE})
 endfunction()
 
@@ -30,10 +37,8 @@ endfunction()
 # missing tool; configure says so too.
 function(tarnvel_add_skipped_test name why)
     message(STATUS "Test ${name} will skip: ${why}")
-    # Called directly, so that the reason stays one argument.
-    add_test(NAME ${name} COMMAND sh -c "echo \"$1\"; exit ${TARNVEL_SKIP_EXIT_CODE}" sh
+    tarnvel_add_test(${name} COMMAND sh -c "echo \"$1\"; exit ${TARNVEL_SKIP_EXIT_CODE}" sh
         "${TARNVEL_SKIP_MARKER}${why}")
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${TARNVEL_SKIP_EXIT_CODE})
 endfunction()
 
 # Tests that do not apply to this configuration at all, and so are not
