@@ -5,13 +5,19 @@
 # libtarnvel.so exactly when linked with the shared library.
 #   cmake -DMODE=<find_package|pkg-config|both_kinds> -DWORK_DIR=<scratch>
 #         -DCONSUMER_DIR=<consumer sources> -DC_COMPILER=<cc> -DREADELF=<readelf>
+#         -DC_LIBRARY=<the C library's name, as programs record it>
 #         (-DBUILD_DIR=<tarnvel build> -DLIBDIR=<library directory below the prefix>
 #          [-DMOVE=ON] | -DINSTALLED_PREFIX=<prefix>)
-#         [-DTOOLCHAIN_FILE=<file>] [-DEMULATOR=<command, its words separated by |>]
+#         [-DTOOLCHAIN=<the toolchain's cache settings, separated by |>]
+#         [-DEMULATOR=<command, its words separated by |>]
 #         [-DSANITIZE=<sanitizers>] <the mode's own> -P consume.cmake
 # MOVE moves the prefix elsewhere after installing, before using it.  A
 # sanitized library needs its consumer built with the same sanitizers.
 # The modes, and what each takes besides:
+#   add_subdirectory  -DSOURCE_DIR=<tarnvel sources> -DCXX_COMPILER=<c++>:
+#                 a project that adds the source tree links its C program
+#                 with --no-as-needed to each kind of the library, which
+#                 must add nothing but the C library.  Needs no BUILD_DIR.
 #   find_package  -DSHARED=ON|OFF: the kind installed.  Asking for the
 #                 other kind must fail, and say so.
 #   pkg-config    -DSHARED=ON|OFF -DPKG_CONFIG=<pkg-config> [-DPC_RELOCATABLE=OFF]
@@ -46,7 +52,7 @@ function(expect_answer program linked_shared)
             "needs libtarnvel.so: ${needs_library} (needs ${needs})")
     endif()
     tarnvel_check_needs_only_c_library(${program} problems READELF ${READELF}
-        LIBRARY "${libdir}/libtarnvel.so" SANITIZED "${SANITIZE}")
+        C_LIBRARY "${C_LIBRARY}" LIBRARY "${libdir}/libtarnvel.so" SANITIZED "${SANITIZE}")
     if(problems)
         message(FATAL_ERROR "${program}: ${problems}")
     endif()
@@ -77,7 +83,9 @@ endif()
 tarnvel_fresh_work_dir("${WORK_DIR}")
 
 set(define_prefix "")
-if(INSTALLED_PREFIX)
+if(MODE STREQUAL "add_subdirectory")
+    set(prefix "")
+elseif(INSTALLED_PREFIX)
     set(prefix "${INSTALLED_PREFIX}")
     # A system's library directory, such as /usr/lib/<multiarch>.
     tarnvel_run(${PKG_CONFIG} --variable=libdir tarnvel)
@@ -98,13 +106,22 @@ else()
     set(libdir "${prefix}/${LIBDIR}")
 endif()
 
-set(toolchain "")
-if(TOOLCHAIN_FILE)
+string(REPLACE "|" ";" toolchain "${TOOLCHAIN}")
+if(toolchain AND prefix)
     # A cross build searches only below its target root and below the
     # staging prefix, which is where this package is.  The same install
     # prefix keeps the run path pointing there.
-    set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}"
-        "-DCMAKE_STAGING_PREFIX=${prefix}" "-DCMAKE_INSTALL_PREFIX=${prefix}")
+    list(APPEND toolchain "-DCMAKE_STAGING_PREFIX=${prefix}" "-DCMAKE_INSTALL_PREFIX=${prefix}")
+endif()
+
+if(MODE STREQUAL "add_subdirectory")
+    foreach(shared IN ITEMS ON OFF)
+        set(dir "${WORK_DIR}/add_subdirectory-shared-${shared}")
+        build_consumer("${dir}" "-DTARNVEL_SOURCE_DIR=${SOURCE_DIR}" -DBUILD_SHARED_LIBS=${shared}
+            "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+        set(libdir "${dir}/tarnvel/src")
+        expect_answer("${dir}/consumer" ${shared})
+    endforeach()
 endif()
 
 if(MODE STREQUAL "find_package")
