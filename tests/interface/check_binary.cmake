@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Checks what a built binary defines, refers to, needs and carries.
 #   cmake -DCHECK=<object_code|shared_library|c_program> -DFILES=<paths> -DNM=<nm>
-#         -DREADELF=<readelf> -DVERSION_SCRIPT=<src/tarnvel.map> [-DSANITIZED=<sanitizers>]
+#         -DREADELF=<readelf> -DVERSION_SCRIPT=<src/tarnvel.map> -DC_LIBRARY=<name>
+#         [-DSANITIZED=<sanitizers>]
 #         [-DVERSIONED=ON] [-DHARDENED=ON] [-DCONTROL_FLOW_MARKS=<x86|aarch64>]
 #         [-DLIBRARY=<shared library a C program links>] -P check_binary.cmake
 # object_code: the library's object code defines only the exported
@@ -27,11 +28,16 @@ list(TRANSFORM versioned_exports REPLACE "@@.*" "" OUTPUT_VARIABLE exported_func
 list(SORT exported_functions)
 set(identity_queries getegid geteuid getgid getuid)
 set(sanitizer_symbol "^__(asan|ubsan|tsan|lsan|sanitizer)_|^__odr_asan")
-# Not part of the module's interface: the linker's table, and the hidden
-# helper that 32-bit x86 position-independent code shares between objects.
-set(abi_symbol "^_GLOBAL_OFFSET_TABLE_$|^__x86\\.get_pc_thunk\\.")
+# Not dependencies: what the linker itself defines for the ABI, which no
+# library provides (the global offset table, the TOC base of 64-bit
+# PowerPC, the global pointers of MIPS and RISC-V), and the hidden helper
+# that 32-bit x86 position-independent code shares between objects.
+set(abi_symbol "^(_GLOBAL_OFFSET_TABLE_|\\.TOC\\.|_gp_disp|__gnu_local_gp|__global_pointer\\$)$|^__x86\\.get_pc_thunk\\.")
 # Where a sanitizer registers its module constructor.
 set(sanitizer_section "^\\.(init|fini)_array")
+# Not state: the function descriptors of 64-bit PowerPC's ELFv1 ABI, which
+# the loader fills in.
+set(abi_section "^\\.opd$")
 
 set(failures "")
 
@@ -109,7 +115,8 @@ function(writable_sections out)
             set(size "${CMAKE_MATCH_2}")
             set(flags "${CMAKE_MATCH_3}")
             if(flags MATCHES "W" AND flags MATCHES "A" AND NOT size MATCHES "^0+$"
-                    AND NOT (SANITIZED AND name MATCHES "${sanitizer_section}"))
+                    AND NOT (SANITIZED AND name MATCHES "${sanitizer_section}")
+                    AND NOT name MATCHES "${abi_section}")
                 list(APPEND sections "${name}")
             endif()
         endif()
@@ -131,7 +138,7 @@ endmacro()
 
 macro(expect_only_c_library binary)
     tarnvel_check_needs_only_c_library(${binary} problems READELF ${READELF}
-        LIBRARY "${LIBRARY}" SANITIZED "${SANITIZED}")
+        C_LIBRARY "${C_LIBRARY}" LIBRARY "${LIBRARY}" SANITIZED "${SANITIZED}")
     expect("needed libraries" "${problems}" "")
 endmacro()
 

@@ -3,16 +3,17 @@
 # program, the shared library and an installed consumer are held to.
 #
 #   tarnvel_check_needs_only_c_library(<binary> <result variable>
-#       READELF <readelf> [LIBRARY <libtarnvel.so the binary was linked with>]
-#       [SANITIZED <sanitizers>])
+#       READELF <readelf> C_LIBRARY <name> [LIBRARY <libtarnvel.so the binary
+#       was linked with>] [SANITIZED <sanitizers>])
 #
 # The result is empty when the binary passes, and says what is wrong
-# otherwise.  A binary that needs libtarnvel.so is held to the library's
-# own needs as well, read from LIBRARY.  A dynamically linked binary must
+# otherwise.  C_LIBRARY is the C library's name as binaries record it
+# (TARNVEL_C_LIBRARY, which testing.cmake finds), or empty where programs
+# link it statically.  A binary that needs libtarnvel.so is held to the
+# library's own needs as well, read from LIBRARY.  A dynamically linked binary must
 # need the C library; a static one needs nothing.  The runtimes of
 # SANITIZED builds are left out.
 
-set(TARNVEL_C_LIBRARY_NAME "^libc\\.so(\\.[0-9]+)?$")
 set(TARNVEL_SANITIZER_LIBRARY_NAME "^lib(asan|ubsan|tsan|lsan)\\.")
 
 # The NEEDED entries of a binary's dynamic section, in order.
@@ -28,7 +29,7 @@ function(tarnvel_needed_libraries out binary readelf)
 endfunction()
 
 function(tarnvel_check_needs_only_c_library binary out)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "READELF;LIBRARY" "SANITIZED")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "READELF;C_LIBRARY;LIBRARY" "SANITIZED")
     tarnvel_needed_libraries(needs ${binary} ${arg_READELF})
     set(dynamic OFF)
     if(needs)
@@ -49,9 +50,15 @@ function(tarnvel_check_needs_only_c_library binary out)
         list(FILTER needs EXCLUDE REGEX "${TARNVEL_SANITIZER_LIBRARY_NAME}")
     endif()
     set(others "${needs}")
-    list(FILTER others EXCLUDE REGEX "${TARNVEL_C_LIBRARY_NAME}")
-    list(FILTER needs INCLUDE REGEX "${TARNVEL_C_LIBRARY_NAME}")
-    list(LENGTH needs c_libraries)
+    set(c_libraries 0)
+    if(arg_C_LIBRARY)
+        list(REMOVE_ITEM others "${arg_C_LIBRARY}")
+        foreach(need IN LISTS needs)
+            if(need STREQUAL arg_C_LIBRARY)
+                math(EXPR c_libraries "${c_libraries} + 1")
+            endif()
+        endforeach()
+    endif()
     if(others)
         string(APPEND problems "needs more than the C library: ${others}; ")
     endif()

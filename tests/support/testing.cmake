@@ -48,6 +48,34 @@ function(tarnvel_leave_out what why)
     set_property(GLOBAL APPEND PROPERTY TARNVEL_LEFT_OUT "${what}")
 endfunction()
 
+# The C library as this toolchain names it (libc.so.6, libc.so.6.1 on
+# alpha, libc.so with musl): the one library that a dynamically linked C
+# program calling only getuid() needs, even where this build links its
+# own programs statically.  The needs checks hold every binary to it
+# (needed_libraries.cmake).
+function(tarnvel_find_c_library)
+    set(CMAKE_EXE_LINKER_FLAGS "")
+    set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/tarnvel_c_library_probe)
+    try_compile(linked SOURCE_FROM_CONTENT probe.c
+        "#include <unistd.h>\nint main(void) { return getuid() == 0; }\n"
+        COPY_FILE ${probe} OUTPUT_VARIABLE log)
+    if(NOT linked)
+        message(FATAL_ERROR "a C program that calls getuid() does not build:\n${log}")
+    endif()
+    include(${tarnvel_support_dir}/needed_libraries.cmake)
+    tarnvel_needed_libraries(needs ${probe} ${CMAKE_READELF})
+    list(LENGTH needs count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "a C program that calls getuid() needs [${needs}]: which is the C library?")
+    endif()
+    set(TARNVEL_C_LIBRARY "${needs}" CACHE INTERNAL "The C library's name, as programs record it")
+    message(STATUS "The C library, as programs record it: ${needs}")
+endfunction()
+set(tarnvel_support_dir ${CMAKE_CURRENT_LIST_DIR})
+if(NOT DEFINED TARNVEL_C_LIBRARY)
+    tarnvel_find_c_library()
+endif()
+
 # A C program is linked as C, as a C caller of the installed library
 # would link it, even when it links C++ object code of the library's.
 function(tarnvel_link_as_c target)
@@ -56,7 +84,6 @@ endfunction()
 
 # Before every test run the last run's verdicts are removed, so that the
 # report after it reads this run's or none.
-set(tarnvel_support_dir ${CMAKE_CURRENT_LIST_DIR})
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CTestCustom.cmake" CONTENT [[
 set(CTEST_CUSTOM_PRE_TEST "\"${CMAKE_COMMAND}\" -E rm -f \"${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\"")
 set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" \"-DLOG=${CMAKE_BINARY_DIR}/Testing/Temporary/LastTest.log.tmp\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -DEXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -P \"${tarnvel_support_dir}/skip_report.cmake\"")
