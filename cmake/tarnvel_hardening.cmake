@@ -3,35 +3,40 @@
 # a distribution adds: full RELRO with immediate binding, a non-executable
 # stack, no undefined symbols left for the loader, stack-clash probes and
 # control-flow protection (on x86 -fcf-protection, on 64-bit Arm branch
-# protection).  Each flag is used only where the
-# toolchain accepts it; TARNVEL_HARDENING=OFF drops them all.
+# protection).  TARNVEL_HARDENING=OFF drops them all.
 
 option(TARNVEL_HARDENING "Build with hardening compiler and linker flags" ON)
 
 include(CheckCompilerFlag)
 include(CheckLinkerFlag)
 
-# A fact of the platform, which the tests also use to know what to expect:
-# the kind of control-flow protection its object code can carry.
+# Facts of the target platform, which the tests also use to know what to
+# expect: the kind of control-flow marks its object code can carry, and the
+# compiler's hardening flags that apply to it.  Stack-clash probes assume a
+# stack that grows down, which PA-RISC's does not.
 set(TARNVEL_TARGET_CONTROL_FLOW "")
+set(TARNVEL_TARGET_HARDENING_FLAGS -fstack-clash-protection)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
     set(TARNVEL_TARGET_CONTROL_FLOW x86)
+    list(APPEND TARNVEL_TARGET_HARDENING_FLAGS -fcf-protection)
 elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
     set(TARNVEL_TARGET_CONTROL_FLOW aarch64)
+    list(APPEND TARNVEL_TARGET_HARDENING_FLAGS -mbranch-protection=standard)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(parisc|hppa)")
+    list(REMOVE_ITEM TARNVEL_TARGET_HARDENING_FLAGS -fstack-clash-protection)
 endif()
 
+# Each flag that applies is used where the toolchain takes it without a
+# word: a flag it only warns about would fail a build with warnings as
+# errors.  interface.hardening_flags expects them all.
 set(tarnvel_hardening_compile_options "")
 set(tarnvel_hardening_link_options "")
 if(TARNVEL_HARDENING)
-    set(compile_flags -fstack-clash-protection)
-    if(TARNVEL_TARGET_CONTROL_FLOW STREQUAL "x86")
-        list(APPEND compile_flags -fcf-protection)
-    elseif(TARNVEL_TARGET_CONTROL_FLOW STREQUAL "aarch64")
-        list(APPEND compile_flags -mbranch-protection=standard)
-    endif()
+    set(CMAKE_REQUIRED_QUIET ON)
+    set(CMAKE_REQUIRED_FLAGS -Werror)
     foreach(language IN ITEMS C CXX)
-        foreach(flag IN LISTS compile_flags)
-            string(MAKE_C_IDENTIFIER "TARNVEL_${language}_ACCEPTS${flag}" accepted)
+        foreach(flag IN LISTS TARNVEL_TARGET_HARDENING_FLAGS)
+            string(MAKE_C_IDENTIFIER "TARNVEL_${language}_TAKES${flag}" accepted)
             check_compiler_flag(${language} ${flag} ${accepted})
             if(${accepted})
                 list(APPEND tarnvel_hardening_compile_options $<$<COMPILE_LANGUAGE:${language}>:${flag}>)
@@ -50,6 +55,8 @@ if(TARNVEL_HARDENING)
     if(TARNVEL_LINKER_ACCEPTS_Z_DEFS AND NOT TARNVEL_SANITIZE)
         list(APPEND tarnvel_hardening_link_options "LINKER:-z,defs")
     endif()
+    unset(CMAKE_REQUIRED_FLAGS)
+    unset(CMAKE_REQUIRED_QUIET)
 endif()
 
 function(tarnvel_harden target)

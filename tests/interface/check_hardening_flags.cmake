@@ -1,46 +1,84 @@
 # SPDX-License-Identifier: MIT
 # Checks that the library target is built with every hardening flag that
-# its platform calls for, whatever the flag logic decided.
-#   cmake -DOPTIONS_FILE=<file> -DCONTROL_FLOW=<x86|aarch64|> -DNO_UNDEFINED=ON|OFF
+# its platform calls for, and that no later flag takes one back.
+#   cmake -DOPTIONS_FILE=<file> "-DCOMPILE_FLAGS=<flags>" -DNO_UNDEFINED=ON|OFF
 #         -P check_hardening_flags.cmake
-# CONTROL_FLOW names the platform's kind of control-flow protection.
-# OPTIONS_FILE holds the target's COMPILE_OPTIONS and LINK_OPTIONS as
-# configure found them, one property a line.  Flags that leave no trace in
-# the binary, such as -z defs and stack-clash probes in a function with a
-# small frame, are only seen here.
+# COMPILE_FLAGS are the compiler's hardening flags that apply to the
+# platform.  OPTIONS_FILE holds the target's compile options and then its
+# link options, one line each, in the order in which they reach the
+# command line.  Flags that leave no trace in the binary, such as -z defs
+# and stack-clash probes in a function with a small frame, are only seen
+# here.
 
 file(STRINGS "${OPTIONS_FILE}" properties)
 list(GET properties 0 compile_options)
 list(GET properties 1 link_options)
-set(expected_compile -fstack-clash-protection)
-if(CONTROL_FLOW STREQUAL "x86")
-    list(APPEND expected_compile -fcf-protection)
-elseif(CONTROL_FLOW STREQUAL "aarch64")
-    list(APPEND expected_compile -mbranch-protection=standard)
-elseif(CONTROL_FLOW)
-    message(FATAL_ERROR "unknown CONTROL_FLOW '${CONTROL_FLOW}'")
-endif()
-set(expected_link "-z,relro" "-z,now" "-z,noexecstack")
+set(expected_link relro now noexecstack)
 if(NO_UNDEFINED)
-    list(APPEND expected_link "-z,defs")
+    list(APPEND expected_link defs)
 endif()
+# What takes each -z keyword back.
+set(link_negations "relro=norelro" "now=lazy" "noexecstack=execstack" "defs=undefs")
 
-set(missing "")
-foreach(flag IN LISTS expected_compile)
-    string(FIND "${compile_options}" "${flag}" at)
-    if(at EQUAL -1)
-        list(APPEND missing "${flag}")
+set(problems "")
+# The last place of each flag must come after the last place of any flag
+# that takes it back: -fno-<name> or -f<name>=<other> for -f<name>[=<value>],
+# likewise for -m.
+string(REGEX MATCHALL "-[fm][A-Za-z0-9_.,=+-]+" compile_flags "${compile_options}")
+foreach(flag IN LISTS COMPILE_FLAGS)
+    if(NOT flag MATCHES "^-([fm])([^=]+)(=.*)?$")
+        message(FATAL_ERROR "cannot check ${flag}")
+    endif()
+    set(kind ${CMAKE_MATCH_1})
+    set(name ${CMAKE_MATCH_2})
+    set(last -1)
+    set(taken_back -1)
+    set(index 0)
+    foreach(given IN LISTS compile_flags)
+        if(given STREQUAL flag)
+            set(last ${index})
+        elseif(given STREQUAL "-${kind}no-${name}" OR given MATCHES "^-${kind}${name}=")
+            set(taken_back ${index})
+            set(taker ${given})
+        endif()
+        math(EXPR index "${index} + 1")
+    endforeach()
+    if(last EQUAL -1)
+        list(APPEND problems "without ${flag}")
+    elseif(taken_back GREATER last)
+        list(APPEND problems "with ${flag} taken back by a later ${taker}")
     endif()
 endforeach()
-foreach(flag IN LISTS expected_link)
-    string(FIND "${link_options}" "LINKER:${flag}" at)
-    if(at EQUAL -1)
-        list(APPEND missing "LINKER:${flag}")
+
+string(REGEX MATCHALL "(LINKER:|-Wl,)-z,[a-z]+" link_flags "${link_options}")
+list(TRANSFORM link_flags REPLACE ".*-z," "")
+foreach(keyword IN LISTS expected_link)
+    set(negation "${link_negations}")
+    list(FILTER negation INCLUDE REGEX "^${keyword}=")
+    string(REGEX REPLACE ".*=" "" negation "${negation}")
+    set(last -1)
+    set(taken_back -1)
+    set(index 0)
+    foreach(given IN LISTS link_flags)
+        if(given STREQUAL keyword)
+            set(last ${index})
+        elseif(given STREQUAL negation)
+            set(taken_back ${index})
+        endif()
+        math(EXPR index "${index} + 1")
+    endforeach()
+    if(last EQUAL -1)
+        list(APPEND problems "without LINKER:-z,${keyword}")
+    elseif(taken_back GREATER last)
+        list(APPEND problems "with LINKER:-z,${keyword} taken back by a later -z,${negation}")
     endif()
 endforeach()
-if(missing)
-    message(FATAL_ERROR "the library is built without ${missing}\n"
+
+if(problems)
+    list(JOIN problems "; " problems)
+    message(FATAL_ERROR "the library is built ${problems}\n"
         "compile options: ${compile_options}\nlink options: ${link_options}\n"
         "A toolchain without these flags needs -DTARNVEL_HARDENING=OFF.")
 endif()
-message(STATUS "the library is built with ${expected_compile} and ${expected_link}")
+list(TRANSFORM expected_link PREPEND "-z,")
+message(STATUS "the library is built with ${COMPILE_FLAGS} and ${expected_link}, none taken back")
