@@ -7,6 +7,7 @@
 #         -DCONSUMER_DIR=<consumer sources> -DC_COMPILER=<cc> -DREADELF=<readelf>
 #         -DC_LIBRARY=<the C library's name, as programs record it>
 #         (-DBUILD_DIR=<tarnvel build> -DLIBDIR=<library directory below the prefix>
+#          -DINCLUDEDIR=<header directory below the prefix>
 #          [-DMOVE=ON] | -DINSTALLED_PREFIX=<prefix>)
 #         [-DTOOLCHAIN=<the toolchain's cache settings, separated by |>]
 #         [-DEMULATOR=<command, its words separated by |>]
@@ -35,9 +36,42 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 
 
-# Runs program, which must answer 0, and checks what it needs: the C
-# library and nothing else, besides libtarnvel.so exactly when linked shared.
+# Checks what a consumer's build used, from the compiler's -H and the
+# linker's --trace in its output (build_output, linked in link_dir): the
+# header in includedir, and the library of the kind linked in libdir.  A
+# copy of tarnvel on the default search paths must not stand in for them.
+function(expect_used linked_shared)
+    string(REGEX MATCHALL "[^\n]*tarnvel/uid\\.h" header_paths "${build_output}")
+    string(REGEX MATCHALL "[^\n ()]*/libtarnvel\\.(so|a)[^\n ()]*" library_paths "${build_output}")
+    set(kind a)
+    if(linked_shared)
+        set(kind so)
+    endif()
+    file(REAL_PATH "${includedir}/tarnvel/uid.h" expected_header)
+    file(REAL_PATH "${libdir}/libtarnvel.${kind}" expected_library)
+    set(problems "")
+    foreach(what IN ITEMS header library)
+        set(used "")
+        foreach(path IN LISTS ${what}_paths)
+            string(REGEX REPLACE "^[. ]*\\.+ " "" path "${path}")
+            file(REAL_PATH "${path}" path BASE_DIRECTORY "${link_dir}")
+            list(APPEND used "${path}")
+        endforeach()
+        list(REMOVE_DUPLICATES used)
+        if(NOT used STREQUAL expected_${what})
+            string(APPEND problems "used the ${what} [${used}], expected [${expected_${what}}]; ")
+        endif()
+    endforeach()
+    if(problems)
+        message(FATAL_ERROR "the consumer built in ${link_dir} ${problems}\n${build_output}")
+    endif()
+endfunction()
+
+# Runs program, which must answer 0, and checks what its build used and
+# what it needs: the C library and nothing else, besides libtarnvel.so
+# exactly when linked shared.
 function(expect_answer program linked_shared)
+    expect_used(${linked_shared})
     tarnvel_run(${EMULATOR} ${program})
     if(NOT run_output STREQUAL "answer 0\n")
         message(FATAL_ERROR "${program} printed [${run_output}], expected [answer 0]")
@@ -64,6 +98,8 @@ function(build_consumer dir)
         "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
         "-DCMAKE_C_FLAGS=${sanitize_flags}" ${toolchain} ${ARGN})
     tarnvel_run(${CMAKE_COMMAND} --build "${dir}")
+    set(build_output "${run_output}${run_error}" PARENT_SCOPE)
+    set(link_dir "${dir}" PARENT_SCOPE)
 endfunction()
 
 # Links the consumer from pkg-config's flags, with extra compiler arguments.
@@ -72,7 +108,9 @@ function(link_with_pkg_config program pkg_config_options)
     tarnvel_run(${PKG_CONFIG} ${define_prefix} ${pkg_config_options} --cflags --libs tarnvel)
     separate_arguments(flags UNIX_COMMAND "${run_output}")
     tarnvel_run(${C_COMPILER} ${sanitize_flags} "${CONSUMER_DIR}/main.c" ${flags} "-Wl,-rpath,${libdir}"
-        ${ARGN} -o "${program}")
+        ${ARGN} -H -Wl,--trace -o "${program}")
+    set(build_output "${run_output}${run_error}" PARENT_SCOPE)
+    set(link_dir "${CMAKE_CURRENT_BINARY_DIR}" PARENT_SCOPE)
 endfunction()
 
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
@@ -90,6 +128,8 @@ elseif(INSTALLED_PREFIX)
     # A system's library directory, such as /usr/lib/<multiarch>.
     tarnvel_run(${PKG_CONFIG} --variable=libdir tarnvel)
     string(STRIP "${run_output}" libdir)
+    tarnvel_run(${PKG_CONFIG} --variable=includedir tarnvel)
+    string(STRIP "${run_output}" includedir)
 else()
     set(prefix "${WORK_DIR}/installed")
     tarnvel_run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
@@ -104,6 +144,7 @@ else()
         set(define_prefix "--define-variable=prefix=${prefix}")
     endif()
     set(libdir "${prefix}/${LIBDIR}")
+    set(includedir "${prefix}/${INCLUDEDIR}")
 endif()
 
 string(REPLACE "|" ";" toolchain "${TOOLCHAIN}")
@@ -120,6 +161,7 @@ if(MODE STREQUAL "add_subdirectory")
         build_consumer("${dir}" "-DTARNVEL_SOURCE_DIR=${SOURCE_DIR}" -DBUILD_SHARED_LIBS=${shared}
             "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
         set(libdir "${dir}/tarnvel/src")
+        set(includedir "${SOURCE_DIR}/include")
         expect_answer("${dir}/consumer" ${shared})
     endforeach()
 endif()

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # What the test scripts (cmake -P) share.
 #   tarnvel_run(<command>...): runs a command that must succeed; its
-#     standard output is left in run_output, and a failure shows all it said.
+#     standard output is left in run_output and its standard error in
+#     run_error, and a failure shows all it said.
 #   tarnvel_fresh_work_dir(<dir>): empties a test's scratch directory, or
 #     fails naming it, since runs by different users may share a build tree.
 
@@ -12,6 +13,7 @@ function(tarnvel_run)
         message(FATAL_ERROR "failed (${rc}): ${command}\n${out}${err}")
     endif()
     set(run_output "${out}" PARENT_SCOPE)
+    set(run_error "${err}" PARENT_SCOPE)
 endfunction()
 
 function(tarnvel_fresh_work_dir dir)
