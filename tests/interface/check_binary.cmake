@@ -6,13 +6,13 @@
 #         [-DVERSIONED=ON] [-DHARDENED=ON] [-DCONTROL_FLOW_MARKS=<x86|aarch64>]
 #         [-DLIBRARY=<shared library a C program links>] -P check_binary.cmake
 # object_code: the library's object code defines only the exported
-#   functions, refers only to the identity queries and holds no writable
-#   data (so no state); with CONTROL_FLOW_MARKS it is marked for that
-#   platform's control-flow protection: IBT and SHSTK on x86, BTI and PAC
-#   on 64-bit Arm.
-# shared_library: exports only the exported functions, in their version
-#   nodes if VERSIONED, which the dynamic section then defines, and needs
-#   only the C library; if HARDENED, has RELRO, immediate binding and a
+#   functions, as strong global functions, refers only to the identity
+#   queries and holds no writable data (so no state); with
+#   CONTROL_FLOW_MARKS it is marked for that platform's control-flow
+#   protection: IBT and SHSTK on x86, BTI and PAC on 64-bit Arm.
+# shared_library: exports only the exported functions, as strong global
+#   functions, in their version nodes if VERSIONED, which the dynamic
+#   section then defines, and needs only the C library; if HARDENED, has RELRO, immediate binding and a
 #   non-executable stack.  Nothing here depends on the linker.
 # c_program: a C program needs nothing but the C library, and through
 #   LIBRARY, nothing but what the shared library needs.
@@ -124,6 +124,26 @@ function(writable_sections out)
     set(${out} "${sections}" PARENT_SCOPE)
 endfunction()
 
+# Each exported function is a strong, global, default-visibility function
+# in the symbol table that readelf reads with its arguments (-s, or
+# --dyn-syms): a weak one would let another definition take its place.
+function(expect_strong_functions)  # readelf arguments...
+    run_tool(text ${READELF} -W ${ARGN} ${FILES})
+    foreach(function IN LISTS exported_functions)
+        string(REGEX MATCHALL "[^\n]* ${function}(@[^\n]*)?\n" entries "${text}")
+        if(NOT entries)
+            string(APPEND failures "  ${function}: not in the symbol table (readelf ${ARGN})\n")
+        endif()
+        foreach(entry IN LISTS entries)
+            if(NOT entry MATCHES " FUNC +GLOBAL +DEFAULT +[0-9]+ ")
+                string(STRIP "${entry}" entry)
+                string(APPEND failures "  ${function}: not a strong global function: ${entry}\n")
+            endif()
+        endforeach()
+    endforeach()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
 macro(expect what actual expected)
     if(NOT "${actual}" STREQUAL "${expected}")
         string(APPEND failures "  ${what}: got [${actual}], expected [${expected}]\n")
@@ -145,6 +165,7 @@ endmacro()
 if(CHECK STREQUAL "object_code")
     symbols(defined OFF -g --defined-only)
     expect("global symbols defined" "${defined}" "${exported_functions}")
+    expect_strong_functions(-s)
     symbols(referenced OFF -u)
     expect("symbols referred to" "${referenced}" "${identity_queries}")
     writable_sections(writable)
@@ -170,6 +191,7 @@ elseif(CHECK STREQUAL "shared_library")
         expect("version definitions" "${defined_nodes}" "${expected_nodes}")
     endif()
     expect("exported symbols" "${exported}" "${expected_exports}")
+    expect_strong_functions(--dyn-syms)
     expect_only_c_library(${FILES})
     if(HARDENED)
         run_tool(dynamic ${READELF} -d ${FILES})
