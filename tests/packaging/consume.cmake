@@ -11,7 +11,8 @@
 #          [-DMOVE=ON] | -DINSTALLED_PREFIX=<prefix>)
 #         [-DTOOLCHAIN=<the toolchain's cache settings, separated by |>]
 #         [-DEMULATOR=<command, its words separated by |>]
-#         [-DSANITIZE=<sanitizers>] <the mode's own> -P consume.cmake
+#         [-DSANITIZE=<sanitizers>] [-DVERSION=<the project's version>]
+#         <the mode's own> -P consume.cmake
 # MOVE moves the prefix elsewhere after installing, before using it.  A
 # sanitized library needs its consumer built with the same sanitizers.
 # The modes, and what each takes besides:
@@ -20,7 +21,8 @@
 #                 with --no-as-needed to each kind of the library, which
 #                 must add nothing but the C library.  Needs no BUILD_DIR.
 #   find_package  -DSHARED=ON|OFF: the kind installed.  Asking for the
-#                 other kind must fail, and say so.
+#                 other kind, or for a version of another major number,
+#                 must fail, and say so.
 #   pkg-config    -DSHARED=ON|OFF -DPKG_CONFIG=<pkg-config> [-DPC_RELOCATABLE=OFF]
 #   both_kinds    -DPKG_CONFIG=<pkg-config> [-DPC_RELOCATABLE=OFF]: where both
 #                 kinds are installed, a consumer gets the shared one by
@@ -93,13 +95,43 @@ function(expect_answer program linked_shared)
 endfunction()
 
 # Configures and builds the consumer project with extra cache settings.
+# The version of tarnvel it found is left in found_version.
 function(build_consumer dir)
     tarnvel_run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${dir}"
         "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
         "-DCMAKE_C_FLAGS=${sanitize_flags}" ${toolchain} ${ARGN})
+    string(REGEX MATCH "found tarnvel ([^\n]*)" found "${run_output}")
+    set(found_version "${CMAKE_MATCH_1}" PARENT_SCOPE)
     tarnvel_run(${CMAKE_COMMAND} --build "${dir}")
     set(build_output "${run_output}${run_error}" PARENT_SCOPE)
     set(link_dir "${dir}" PARENT_SCOPE)
+endfunction()
+
+# Configuring the consumer with these cache settings must fail, saying
+# what matches the regular expression.
+function(expect_configure_failure dir regex)
+    execute_process(COMMAND ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${dir}"
+            "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}" ${toolchain} ${ARGN}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(rc EQUAL 0 OR NOT err MATCHES "${regex}")
+        message(FATAL_ERROR "configuring with ${ARGN} did not fail as it should:\n${out}${err}")
+    endif()
+endfunction()
+
+# The version that pkg-config and the CMake package give must be the
+# project's (VERSION), where the test knows it, and each other's.
+function(expect_version what version)
+    if(NOT version)
+        message(FATAL_ERROR "${what} gave no version")
+    elseif(VERSION AND NOT version STREQUAL VERSION)
+        message(FATAL_ERROR "${what} gave version [${version}], expected [${VERSION}]")
+    endif()
+endfunction()
+function(pkg_config_version out)
+    tarnvel_run(${PKG_CONFIG} --modversion tarnvel)
+    string(STRIP "${run_output}" version)
+    expect_version("pkg-config --modversion tarnvel" "${version}")
+    set(${out} "${version}" PARENT_SCOPE)
 endfunction()
 
 # Links the consumer from pkg-config's flags, with extra compiler arguments.
@@ -169,14 +201,19 @@ endif()
 if(MODE STREQUAL "find_package")
     build_consumer("${WORK_DIR}/consumer")
     expect_answer("${WORK_DIR}/consumer/consumer" ${SHARED})
+    expect_version("find_package(tarnvel)" "${found_version}")
     # Asking for the kind that is not installed fails, and says so.
-    execute_process(COMMAND ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${WORK_DIR}/consumer-missing"
-            "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
-            -Dtarnvel_USE_STATIC_LIBS=${SHARED} ${toolchain}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(rc EQUAL 0 OR NOT err MATCHES "tarnvel library is not installed")
-        message(FATAL_ERROR "tarnvel_USE_STATIC_LIBS=${SHARED} did not fail as it should:\n${out}${err}")
-    endif()
+    expect_configure_failure("${WORK_DIR}/consumer-missing" "tarnvel library is not installed"
+        -Dtarnvel_USE_STATIC_LIBS=${SHARED})
+    # A version of another major number is not compatible: neither an older
+    # one nor the next.
+    string(REGEX MATCH "^[0-9]+" major "${found_version}")
+    math(EXPR next_major "${major} + 1")
+    math(EXPR older_major "${major} - 1")
+    foreach(requested IN ITEMS ${older_major}.9 ${next_major})
+        expect_configure_failure("${WORK_DIR}/consumer-${requested}"
+            "compatible with requested version \"${requested}\"" -DTARNVEL_REQUESTED_VERSION=${requested})
+    endforeach()
 endif()
 
 if(MODE STREQUAL "pkg-config")
@@ -186,6 +223,7 @@ if(MODE STREQUAL "pkg-config")
     endif()
     link_with_pkg_config("${WORK_DIR}/consumer-pkg-config" "${static}")
     expect_answer("${WORK_DIR}/consumer-pkg-config" ${SHARED})
+    pkg_config_version(version)
 endif()
 
 if(MODE STREQUAL "both_kinds")
@@ -214,6 +252,10 @@ if(MODE STREQUAL "both_kinds")
 
     build_consumer("${WORK_DIR}/consumer-default")
     expect_answer("${WORK_DIR}/consumer-default/consumer" ON)
+    pkg_config_version(version)
+    if(NOT version STREQUAL found_version)
+        message(FATAL_ERROR "pkg-config gives version ${version}, find_package ${found_version}")
+    endif()
     build_consumer("${WORK_DIR}/consumer-static" -Dtarnvel_USE_STATIC_LIBS=ON)
     expect_answer("${WORK_DIR}/consumer-static/consumer" OFF)
     build_consumer("${WORK_DIR}/consumer-shared" -Dtarnvel_USE_STATIC_LIBS=OFF)
