@@ -5,25 +5,31 @@
 #   cmake -DFAULT=<name> -DLAYERS=<layer[:every]|...> -DSOURCE_DIR=<tree>
 #         -DWORK_DIR=<scratch build> -DGENERATOR=<generator> -DC_COMPILER=<cc>
 #         -DCXX_COMPILER=<c++> -P check_fault.cmake
+# With -DFIXTURE=<directory with a CTestTestfile.cmake> instead of the
+# fault and the tree, it runs those tests, in a copy in WORK_DIR, and
+# checks them the same way: how the check itself is shown to fail.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ctest_verdicts.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
-
-
-tarnvel_fresh_work_dir("${WORK_DIR}")
-tarnvel_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
-    "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON -DBUILD_TESTING=ON
-    -DTARNVEL_TEST_FAULT=${FAULT})
-tarnvel_run(${CMAKE_COMMAND} --build "${WORK_DIR}")
-# The run fails, as it should; its verdicts tell which layers saw it.
-set(verdicts Testing/Temporary/JUnit.xml)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=TARNVEL_NO_SKIPS
-        ctest --test-dir "${WORK_DIR}" --output-junit ${verdicts}
-    OUTPUT_VARIABLE out ERROR_VARIABLE out)
-tarnvel_read_ctest_verdicts("${WORK_DIR}/${verdicts}" run)
 
 string(REPLACE "|" ";" LAYERS "${LAYERS}")
+if(NOT LAYERS)
+    message(FATAL_ERROR "no layers are named to see the fault ${FAULT}${FIXTURE}: "
+        "a fault that no layer must see proves nothing")
+endif()
+if(FIXTURE)
+    tarnvel_fresh_work_dir("${WORK_DIR}")
+    file(COPY "${FIXTURE}/" DESTINATION "${WORK_DIR}")
+else()
+    # The developer builds' settings, from the dev preset, with the
+    # compilers of the build that runs this.
+    tarnvel_build_test_project("${SOURCE_DIR}" "${WORK_DIR}" --preset dev -G "${GENERATOR}"
+        "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+        -DTARNVEL_TEST_FAULT=${FAULT})
+endif()
+# The run fails, as it should; its verdicts tell which layers saw it.
+tarnvel_run_ctest("${WORK_DIR}" run)
+set(out "${run_PRINTED}")
+
 set(summary "")
 set(problems "")
 foreach(spec IN LISTS LAYERS)

@@ -8,37 +8,25 @@
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P check_skips.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
-set(verdicts Testing/Temporary/JUnit.xml)
 
-
-tarnvel_fresh_work_dir("${WORK_DIR}")
-tarnvel_run(${CMAKE_COMMAND} -S "${FIXTURE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
+tarnvel_build_test_project("${FIXTURE_DIR}" "${WORK_DIR}" -G "${GENERATOR}"
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
-tarnvel_run(${CMAKE_COMMAND} --build "${WORK_DIR}")
 set(failures "")
 
 # Runs the tests that match selection, with TARNVEL_NO_SKIPS=no_skips, and
 # checks whether the run passes, CTest's verdict on each test (test=verdict,
 # the tests that must run and no others), and a text the output must hold.
 function(expect_run selection no_skips passes statuses text)
-    if(no_skips)
-        set(environment TARNVEL_NO_SKIPS=1)
-    else()
-        set(environment --unset=TARNVEL_NO_SKIPS)
-    endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment}
-            ctest --test-dir "${WORK_DIR}" -R "${selection}" --output-junit ${verdicts}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    tarnvel_run_ctest("${WORK_DIR}" run NO_SKIPS ${no_skips} -R "${selection}")
+    set(out "${run_PRINTED}")
     set(problems "")
     set(passed OFF)
-    if(rc EQUAL 0)
+    if(run_RESULT EQUAL 0)
         set(passed ON)
     endif()
     if(NOT passed STREQUAL passes)
         string(APPEND problems "    the run passed: ${passed}, expected ${passes}\n")
     endif()
-    tarnvel_read_ctest_verdicts("${WORK_DIR}/${verdicts}" run)
     set(expected_tests "")
     foreach(entry IN LISTS statuses)
         string(REPLACE "=" ";" entry "${entry}")

@@ -1,12 +1,46 @@
 # SPDX-License-Identifier: MIT
-# Reads CTest's own verdicts on a run from the JUnit file it wrote
-# (ctest --output-junit, or a test preset's outputJUnitFile).
+# What the test scripts that run a whole test project share: building it,
+# running its tests, and reading CTest's own verdicts on the run from the
+# JUnit file it wrote (ctest --output-junit, or a test preset's
+# outputJUnitFile, at TARNVEL_CTEST_VERDICTS below the build).
+#
+#   tarnvel_build_test_project(<source dir> <build dir> <configure arguments>...)
+# configures and builds a project in a build directory cleared first.
+#
+#   tarnvel_run_ctest(<build dir> <prefix> [NO_SKIPS ON|OFF] [<ctest arguments>...])
+# runs its tests with TARNVEL_NO_SKIPS=1 or without it (the default),
+# leaves ctest's exit status in <prefix>_RESULT and what it printed in
+# <prefix>_PRINTED, and reads the verdicts as below.
+#
 #   tarnvel_read_ctest_verdicts(<file> <prefix>)
 # sets <prefix>_TESTS to the names of the tests run, in order, and for each
 # test <prefix>_STATUS_<name> to CTest's verdict: run (passed), fail,
 # notrun (skipped, or not run at all) or disabled; <prefix>_WHY_<name> to
 # what CTest said of a test that did not pass (its skip or failure
 # message); and <prefix>_OUTPUT_<name> to what the test printed.
+
+include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
+set(TARNVEL_CTEST_VERDICTS "Testing/Temporary/JUnit.xml")
+
+function(tarnvel_build_test_project source build)
+    tarnvel_fresh_work_dir("${build}")
+    tarnvel_run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${ARGN})
+    tarnvel_run(${CMAKE_COMMAND} --build "${build}")
+endfunction()
+
+macro(tarnvel_run_ctest build prefix)
+    cmake_parse_arguments(tarnvel_run_ctest "" "NO_SKIPS" "" ${ARGN})
+    if(tarnvel_run_ctest_NO_SKIPS)
+        set(tarnvel_run_ctest_environment TARNVEL_NO_SKIPS=1)
+    else()
+        set(tarnvel_run_ctest_environment --unset=TARNVEL_NO_SKIPS)
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${tarnvel_run_ctest_environment}
+            ${CMAKE_CTEST_COMMAND} --test-dir "${build}" --output-junit ${TARNVEL_CTEST_VERDICTS}
+            ${tarnvel_run_ctest_UNPARSED_ARGUMENTS}
+        RESULT_VARIABLE ${prefix}_RESULT OUTPUT_VARIABLE ${prefix}_PRINTED ERROR_VARIABLE ${prefix}_PRINTED)
+    tarnvel_read_ctest_verdicts("${build}/${TARNVEL_CTEST_VERDICTS}" ${prefix})
+endmacro()
 
 function(tarnvel_read_ctest_verdicts file prefix)
     if(NOT EXISTS "${file}")

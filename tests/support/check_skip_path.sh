@@ -1,0 +1,47 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Runs a test program where it cannot do its work, and checks that it
+# skips, with exit status EXIT_CODE and a line that starts with MARKER and
+# gives a reason holding REASON, rather than passing or failing: the skip
+# paths that a run as root never takes.  A shell script, so that it can
+# skip itself where the command's surroundings cannot be set up (no user
+# or mount namespaces in a chroot or for an ordinary user, no fakeroot).
+#   check_skip_path.sh MARKER EXIT_CODE REASON COMMAND...
+marker=$1 exit_code=$2 reason=$3
+shift 3
+
+# The wrapper the command starts with (unshare with its options, fakeroot)
+# must work here.
+case ${1##*/} in
+unshare)
+    options="" wrapper=$1
+    shift
+    while [ "${1#-}" != "$1" ]; do options="$options $1" && shift; done
+    # shellcheck disable=SC2086 # the options, one word each
+    if ! "$wrapper" $options true 2>/dev/null; then
+        printf '%scannot run unshare%s here; run the suite as root outside a chroot, where namespaces are allowed, to run it\n' \
+            "$marker" "$options"
+        exit "$exit_code"
+    fi
+    # shellcheck disable=SC2086
+    set -- "$wrapper" $options "$@"
+    ;;
+fakeroot)
+    if ! "$1" true 2>/dev/null; then
+        printf '%sfakeroot does not work here; install fakeroot to run it\n' "$marker"
+        exit "$exit_code"
+    fi
+    ;;
+esac
+
+out=$("$@" 2>&1)
+rc=$?
+line=$(printf '%s\n' "$out" | grep -m 1 "^$marker *[^ ]")
+case $line in *"$reason"*) found=yes ;; *) found=no ;; esac
+if [ "$rc" = "$exit_code" ] && [ "$found" = yes ]; then
+    printf '%s\n  skipped, as it should:\n    %s\n' "$*" "$line"
+    exit 0
+fi
+printf '%s\n  did not skip with its reason: exit status %s, expected %s; a reason holding "%s" expected; it printed:\n%s\n' \
+    "$*" "$rc" "$exit_code" "$reason" "$out"
+exit 1
