@@ -15,7 +15,20 @@ endfunction()
 if(NOT GIT)
     message(FATAL_ERROR "the release tarball is made with git, which was not found")
 endif()
-git(top rev-parse --show-toplevel)
+# A release is cut from a git checkout of tarnvel: the tarball holds a
+# commit.  An unpacked release tarball is none, nor is a copy of the tree
+# that sits inside some other project's checkout.
+execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --show-toplevel
+    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE rc)
+if(rc EQUAL 0)
+    file(REAL_PATH "${top}" top)
+endif()
+file(REAL_PATH "${SOURCE_DIR}" source)
+if(NOT rc EQUAL 0 OR NOT top STREQUAL source)
+    message(FATAL_ERROR "a release tarball is cut from a git checkout of tarnvel, and "
+        "${SOURCE_DIR} is not one (an unpacked release tarball is not): clone the "
+        "repository and make the tarball there")
+endif()
 # A tarball holds a commit: changes that are not committed would be left out.
 git(changes status --porcelain --untracked-files=no)
 if(changes)
