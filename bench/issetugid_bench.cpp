@@ -13,6 +13,7 @@
 #include <tarnvel/uid.h>
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -115,7 +116,17 @@ void BM_threads(benchmark::State& state)
     }
 }
 
-const int most_threads = static_cast<int>(std::max(2U, std::thread::hardware_concurrency()));
+// One thread per CPU that this process may run on (taskset, cgroups), not
+// per CPU of the machine: more threads would only wait for one another.
+int cpus_to_run_on()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) return CPU_COUNT(&cpus);
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+const int most_threads = cpus_to_run_on();
+const int fewest_threads = std::min(2, most_threads);
 
 // The manual time counts one call per iteration's batch, so the time
 // wanted is cut to match: a run still lasts about the library's default.
@@ -125,7 +136,7 @@ constexpr double min_manual_seconds = 0.5 / batch;
 
 BENCHMARK(BM_user_ids_equal_four_queries)->UseManualTime()->MinTime(min_manual_seconds);
 BENCHMARK(BM_user_ids_differ_two_queries)->UseManualTime()->MinTime(min_manual_seconds);
-BENCHMARK_TEMPLATE(BM_threads, TARNVEL_issetugid)->ThreadRange(2, most_threads);
-BENCHMARK_TEMPLATE(BM_threads, floor_four_queries)->ThreadRange(2, most_threads);
+BENCHMARK_TEMPLATE(BM_threads, TARNVEL_issetugid)->ThreadRange(fewest_threads, most_threads);
+BENCHMARK_TEMPLATE(BM_threads, floor_four_queries)->ThreadRange(fewest_threads, most_threads);
 
 BENCHMARK_MAIN();
