@@ -12,18 +12,12 @@
 add_library(tarnvel_gtest_main STATIC ${CMAKE_CURRENT_LIST_DIR}/gtest_main.cpp)
 target_link_libraries(tarnvel_gtest_main PUBLIC tarnvel_test_support GTest::gtest)
 target_compile_features(tarnvel_gtest_main PRIVATE cxx_std_17)
-if(COMMAND tarnvel_apply_build_options)
-    tarnvel_apply_build_options(tarnvel_gtest_main)
-endif()
 
 set(tarnvel_gtest_tests_script ${CMAKE_CURRENT_LIST_DIR}/gtest_tests.cmake)
 
 function(tarnvel_add_gtest target)
     target_link_libraries(${target} PRIVATE tarnvel_gtest_main)
     target_compile_features(${target} PRIVATE cxx_std_17)
-    if(COMMAND tarnvel_apply_build_options)
-        tarnvel_apply_build_options(${target})
-    endif()
     set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>

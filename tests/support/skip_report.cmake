@@ -25,6 +25,8 @@ if(NOT EXISTS "${VERDICTS}")
         message(FATAL_ERROR "TARNVEL_NO_SKIPS=1, but this run left no verdicts to count the skips "
             "from: run ctest with --output-junit ${VERDICTS}, as the test presets do.")
     endif()
+    message(STATUS "No report of what skipped and why: run ctest with --output-junit "
+        "${VERDICTS}, as the test presets do, to have one.")
     return()
 endif()
 

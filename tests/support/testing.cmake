@@ -10,15 +10,18 @@
 #
 # After every run, skip_report.cmake lists the tests that CTest itself
 # counted as skipped or not run, from the verdicts CTest writes to
-# TARNVEL_CTEST_VERDICTS, each with its reason.  A test that did not run
-# for another cause, or gave no reason, fails the run, and with
-# TARNVEL_NO_SKIPS=1 in the environment any skip does.
-# The test presets write the verdicts there (outputJUnitFile); a plain ctest
-# run needs --output-junit with that path.
+# TARNVEL_CTEST_VERDICTS (ctest_verdicts.cmake), each with its reason.  A
+# test that did not run for another cause, or gave no reason, fails the
+# run, and with TARNVEL_NO_SKIPS=1 in the environment any skip does.  The
+# test presets write the verdicts there (outputJUnitFile), and so do
+# debian/rules and debian/tests/installed-tests; a plain ctest run needs
+# --output-junit with that path, and the report says so.  Under
+# TARNVEL_NO_SKIPS=1 a run whose verdicts are not there fails, so a copy
+# of the path that went wrong shows.
 
+include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
 set(TARNVEL_SKIP_MARKER "skipped: ")
 set(TARNVEL_SKIP_EXIT_CODE 77)
-set(TARNVEL_CTEST_VERDICTS "Testing/Temporary/JUnit.xml")
 
 # tarnvel_add_test(<name> COMMAND <command>... [other add_test arguments])
 # Each argument reaches add_test whole, even one with a semicolon in it.
