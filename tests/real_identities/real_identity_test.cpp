@@ -49,8 +49,9 @@ constexpr uid_t largest_settable_uid = static_cast<uid_t>(-2);
 // Threads that call the function while identities change; defined below.
 std::string flip_while_threads_call();
 
-// A case of one step: set the supplementary groups, then the group IDs,
-// then the user IDs, each where the row gives them, and ask.
+// A step: set the supplementary groups, then the group IDs, then the user
+// IDs, each where the row gives them, and ask.  A case is a row of steps,
+// answered in turn in one child process.
 struct GroupIds {
     gid_t real, effective, saved;
 };
@@ -58,48 +59,80 @@ struct UserIds {
     uid_t real, effective, saved;
 };
 using Groups = std::vector<gid_t>;
-constexpr std::nullopt_t keep = std::nullopt; // as the test process has it: root's
+constexpr std::nullopt_t keep = std::nullopt; // as the process has it, at first root's
 
-struct OneStepCase {
-    const char* name;
+struct Step {
     std::optional<Groups> groups;
     std::optional<GroupIds> gids;
     std::optional<UserIds> uids;
-    const char* expected;
 };
 
-const OneStepCase one_step_cases[] = {
-    {"superuser", Groups{0}, GroupIds{0, 0, 0}, UserIds{0, 0, 0}, "0"},
-    {"ordinary_user", Groups{}, GroupIds{1000, 1000, 1000}, UserIds{1000, 1000, 1000}, "0"},
-    {"effective_uid_differs", keep, GroupIds{1000, 1000, 1000}, UserIds{1000, 1001, 1000}, "1"},
-    {"effective_uid_root_real_uid_not", keep, keep, UserIds{1000, 0, 0}, "1"},
-    {"real_uid_root_effective_uid_largest", keep, keep, UserIds{0, largest_settable_uid, 0}, "1"},
-    {"effective_gid_differs", keep, GroupIds{1000, 1001, 1000}, UserIds{1000, 1000, 1000}, "1"},
-    {"effective_gid_differs_as_superuser", keep, GroupIds{0, 1001, 0}, keep, "1"},
-    {"both_pairs_differ", keep, GroupIds{1000, 1001, 1000}, UserIds{1000, 1001, 1000}, "1"},
-    {"only_saved_ids_differ", keep, GroupIds{1000, 1000, 2000}, UserIds{1000, 1000, 0}, "0"},
-    {"supplementary_groups_differ_from_real_group", Groups{1, 2, 3000}, GroupIds{1000, 1000, 1000},
-     UserIds{1000, 1000, 1000}, "0"},
+struct StepsCase {
+    const char* name;
+    std::vector<Step> steps;
+    const char* expected; // the answers after each step, separated by spaces
 };
 
-std::string set_and_answer(const OneStepCase& c)
+constexpr uid_t same_uid = unchanged_uid;
+constexpr gid_t same_gid = unchanged_gid;
+
+const StepsCase steps_cases[] = {
+    {"superuser", {{Groups{0}, GroupIds{0, 0, 0}, UserIds{0, 0, 0}}}, "0"},
+    {"ordinary_user", {{Groups{}, GroupIds{1000, 1000, 1000}, UserIds{1000, 1000, 1000}}}, "0"},
+    {"effective_uid_differs", {{keep, GroupIds{1000, 1000, 1000}, UserIds{1000, 1001, 1000}}}, "1"},
+    {"effective_uid_root_real_uid_not", {{keep, keep, UserIds{1000, 0, 0}}}, "1"},
+    {"real_uid_root_effective_uid_largest",
+     {{keep, keep, UserIds{0, largest_settable_uid, 0}}},
+     "1"},
+    {"effective_gid_differs", {{keep, GroupIds{1000, 1001, 1000}, UserIds{1000, 1000, 1000}}}, "1"},
+    {"effective_gid_differs_as_superuser", {{keep, GroupIds{0, 1001, 0}, keep}}, "1"},
+    {"both_pairs_differ", {{keep, GroupIds{1000, 1001, 1000}, UserIds{1000, 1001, 1000}}}, "1"},
+    {"only_saved_ids_differ", {{keep, GroupIds{1000, 1000, 2000}, UserIds{1000, 1000, 0}}}, "0"},
+    {"supplementary_groups_differ_from_real_group",
+     {{Groups{1, 2, 3000}, GroupIds{1000, 1000, 1000}, UserIds{1000, 1000, 1000}}},
+     "0"},
+    // A process that started set-ID and then undid it answers from what it
+    // holds now, in the same process: nothing is remembered between calls.
+    {"effective_ids_set_back_to_real_ones",
+     {{keep, GroupIds{1000, 1001, 1001}, UserIds{1000, 1001, 0}},
+      {keep, keep, UserIds{same_uid, 1000, same_uid}},
+      {keep, GroupIds{same_gid, 1000, same_gid}, keep}},
+     "1 1 0"},
+    // Setting the real IDs to the effective ones needs no privilege.
+    {"real_ids_set_to_effective_ones",
+     {{Groups{}, GroupIds{1000, 1001, 1001}, UserIds{1000, 1001, 1001}},
+      {keep, keep, UserIds{1001, same_uid, same_uid}},
+      {keep, GroupIds{1001, same_gid, same_gid}, keep}},
+     "1 1 0"},
+    {"set_id_again_after_equal",
+     {{keep, keep, UserIds{0, 0, 0}},
+      {keep, keep, UserIds{same_uid, 1000, same_uid}},
+      {keep, keep, UserIds{same_uid, 0, same_uid}}},
+     "0 1 0"},
+};
+
+std::string set_and_answer_each(const StepsCase& c)
 {
-    if (c.groups) set_groups(*c.groups);
-    if (c.gids) set_gids(c.gids->real, c.gids->effective, c.gids->saved);
-    if (c.uids) set_uids(c.uids->real, c.uids->effective, c.uids->saved);
-    return answer();
+    std::string answers;
+    for (const Step& step : c.steps) {
+        if (step.groups) set_groups(*step.groups);
+        if (step.gids) set_gids(step.gids->real, step.gids->effective, step.gids->saved);
+        if (step.uids) set_uids(step.uids->real, step.uids->effective, step.uids->saved);
+        answers += (answers.empty() ? "" : " ") + answer();
+    }
+    return answers;
 }
 
-void check_one_step(const OneStepCase& c)
+void check_steps(const StepsCase& c)
 {
     TARNVEL_SKIP_IF(why_ids_cannot_change());
-    EXPECT_EQ(run_in_child([&c] { return set_and_answer(c); }), c.expected);
+    EXPECT_EQ(run_in_child([&c] { return set_and_answer_each(c); }), c.expected);
 }
 
-const bool one_step_registered = tarnvel_test::register_cases("real_identities", one_step_cases,
-                                                              check_one_step, __FILE__, __LINE__);
+const bool steps_registered =
+    tarnvel_test::register_cases("real_identities", steps_cases, check_steps, __FILE__, __LINE__);
 
-// The cases that take several steps, each answer after a step.
+// The cases that do more than set identities and ask.
 struct IdentityCase {
     const char* name;
     std::function<std::string()> body; // sets identities, returns the answers seen
@@ -108,41 +141,6 @@ struct IdentityCase {
 };
 
 const IdentityCase several_step_cases[] = {
-    // A process that started set-ID and then undid it answers from what it
-    // holds now, in the same process: nothing is remembered between calls.
-    {"effective_ids_set_back_to_real_ones",
-     [] {
-         set_gids(1000, 1001, 1001);
-         set_uids(1000, 1001, 0);
-         std::string seen = answer();
-         set_uids(unchanged_uid, 1000, unchanged_uid);
-         seen += " " + answer();
-         set_gids(unchanged_gid, 1000, unchanged_gid);
-         return seen + " " + answer();
-     },
-     "1 1 0"},
-    {"real_ids_set_to_effective_ones",
-     [] {
-         set_groups({});
-         set_gids(1000, 1001, 1001);
-         set_uids(1000, 1001, 1001);
-         std::string seen = answer();
-         set_uids(1001, unchanged_uid, unchanged_uid); // allowed without privilege
-         seen += " " + answer();
-         set_gids(1001, unchanged_gid, unchanged_gid);
-         return seen + " " + answer();
-     },
-     "1 1 0"},
-    {"set_id_again_after_equal",
-     [] {
-         set_uids(0, 0, 0);
-         std::string seen = answer();
-         set_uids(unchanged_uid, 1000, unchanged_uid);
-         seen += " " + answer();
-         set_uids(unchanged_uid, 0, unchanged_uid);
-         return seen + " " + answer();
-     },
-     "0 1 0"},
 #if TARNVEL_TEST_USER_NAMESPACES
     // IDs that have no mapping in the caller's user namespace read as the
     // overflow ID, so real and effective IDs that differ outside it look
