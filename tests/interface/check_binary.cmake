@@ -132,7 +132,8 @@ function(expect_strong_functions)  # readelf arguments...
             string(APPEND failures "  ${function}: not in the symbol table (readelf ${ARGN})\n")
         endif()
         foreach(entry IN LISTS entries)
-            if(NOT entry MATCHES " FUNC +GLOBAL +DEFAULT +[0-9]+ ")
+            # ELFv2 PowerPC adds the local entry point: "DEFAULT [<localentry>: 8]".
+            if(NOT entry MATCHES " FUNC +GLOBAL +DEFAULT( +\\[[^]]*\\])? +[0-9]+ ")
                 string(STRIP "${entry}" entry)
                 string(APPEND failures "  ${function}: not a strong global function: ${entry}\n")
             endif()
