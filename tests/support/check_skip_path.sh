@@ -5,10 +5,12 @@
 # gives a reason holding REASON, rather than passing or failing: the skip
 # paths that a run as root never takes.  A shell script, so that it can
 # skip itself where the command's surroundings cannot be set up (no user
-# or mount namespaces in a chroot or for an ordinary user, no fakeroot).
-#   check_skip_path.sh MARKER EXIT_CODE REASON COMMAND...
-marker=$1 exit_code=$2 reason=$3
-shift 3
+# or mount namespaces in a chroot or for an ordinary user, no fakeroot),
+# and where the program skips for EARLIER, a reason of the environment
+# that comes before the path to check (no real root).
+#   check_skip_path.sh MARKER EXIT_CODE REASON EARLIER COMMAND...
+marker=$1 exit_code=$2 reason=$3 earlier=$4
+shift 4
 
 # The wrapper the command starts with (unshare with its options, fakeroot)
 # must work here.
@@ -42,6 +44,14 @@ if [ "$rc" = "$exit_code" ] && [ "$found" = yes ]; then
     printf '%s\n  skipped, as it should:\n    %s\n' "$*" "$line"
     exit 0
 fi
+case $line in *"$earlier"*)
+    if [ "$rc" = "$exit_code" ]; then
+        printf '%s\n' "$*"
+        printf '%sthe program skips before the path to check, since %s\n' "$marker" "${line#"$marker"}"
+        exit "$exit_code"
+    fi
+    ;;
+esac
 printf '%s\n  did not skip with its reason: exit status %s, expected %s; a reason holding "%s" expected; it printed:\n%s\n' \
     "$*" "$rc" "$exit_code" "$reason" "$out"
 exit 1
