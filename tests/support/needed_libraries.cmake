@@ -18,8 +18,9 @@ set(TARNVEL_SANITIZER_LIBRARY_NAME "^lib(asan|ubsan|tsan|lsan)\\.")
 
 # The NEEDED entries of a binary's dynamic section, in order.
 function(tarnvel_needed_libraries out binary readelf)
-    execute_process(COMMAND ${readelf} -d ${binary} OUTPUT_VARIABLE text RESULT_VARIABLE rc
-        ERROR_VARIABLE err)
+    # In the C locale, whatever locale the tests run in: the text is read.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${readelf} -d ${binary}
+        OUTPUT_VARIABLE text RESULT_VARIABLE rc ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "${readelf} -d ${binary} failed: ${err}")
     endif()

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 # What the test scripts (cmake -P) share.
-#   tarnvel_run(<command>...): runs a command that must succeed; its
-#     standard output is left in run_output and its standard error in
-#     run_error, and a failure shows all it said.
+#   tarnvel_run(<command>...): runs a command that must succeed, in the C
+#     locale, since what tools print is read as text whatever locale the
+#     tests run in; its standard output is left in run_output and its
+#     standard error in run_error, and a failure shows all it said.
 #   tarnvel_fresh_work_dir(<dir>): empties a test's scratch directory, or
 #     fails naming it, since runs by different users may share a build tree.
 
 function(tarnvel_run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${ARGN}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
         string(REPLACE ";" " " command "${ARGN}")
         message(FATAL_ERROR "failed (${rc}): ${command}\n${out}${err}")
