@@ -26,8 +26,9 @@ else()
         "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
         -DTARNVEL_TEST_FAULT=${FAULT})
 endif()
-# The run fails, as it should; its verdicts tell which layers saw it.
-tarnvel_run_ctest("${WORK_DIR}" run)
+# The run fails, as it should; its verdicts tell which layers saw it.  Four
+# tests at a time, as the test presets run them.
+tarnvel_run_ctest("${WORK_DIR}" run --parallel 4)
 set(out "${run_PRINTED}")
 
 set(summary "")
