@@ -12,8 +12,9 @@
 #   protection: IBT and SHSTK on x86, BTI and PAC on 64-bit Arm.
 # shared_library: exports only the exported functions, as strong global
 #   functions, in their version nodes if VERSIONED, which the dynamic
-#   section then defines, and needs only the C library; if HARDENED, has RELRO, immediate binding and a
-#   non-executable stack.  Nothing here depends on the linker.
+#   section then defines, and needs only the C library; if HARDENED, has
+#   RELRO, immediate binding and a non-executable stack.  Nothing here
+#   depends on the linker.
 # c_program: a C program needs nothing but the C library, and through
 #   LIBRARY, nothing but what the shared library needs.
 # Sanitizer builds add their runtime's symbols, sections and libraries;
@@ -52,8 +53,7 @@ endfunction()
 # Symbol names from nm; VERSIONED keeps "@VERSION" suffixes.
 function(symbols out versioned)  # nm arguments...
     tarnvel_run(${NM} ${ARGN} ${FILES})
-    set(text "${run_output}")
-    lines_of(lines "${text}")
+    lines_of(lines "${run_output}")
     set(names "")
     foreach(line IN LISTS lines)
         # "[address] TYPE name" for symbols; "file:" headers in archives.
@@ -85,8 +85,7 @@ endfunction()
 # which names the library itself.
 function(version_definitions out)
     tarnvel_run(${READELF} -VW ${FILES})
-    set(text "${run_output}")
-    string(REGEX REPLACE ".*Version definition section" "" text "${text}")
+    string(REGEX REPLACE ".*Version definition section" "" text "${run_output}")
     string(REGEX REPLACE "Version needs section.*" "" text "${text}")
     string(REGEX MATCHALL "Flags: [^\n]*Name: [^ \n]+" entries "${text}")
     set(nodes "")
@@ -102,8 +101,7 @@ endfunction()
 # Allocated, writable sections of non-zero size: .data, .bss, .tbss, ...
 function(writable_sections out)
     tarnvel_run(${READELF} -SW ${FILES})
-    set(text "${run_output}")
-    lines_of(lines "${text}")
+    lines_of(lines "${run_output}")
     set(sections "")
     foreach(line IN LISTS lines)
         if(line MATCHES "\\] +([^ ]+) +[A-Z_0-9]+ +[0-9a-f]+ +[0-9a-f]+ +([0-9a-f]+) +[0-9a-f]+ +([A-Za-z]*) ")
@@ -125,9 +123,8 @@ endfunction()
 # --dyn-syms): a weak one would let another definition take its place.
 function(expect_strong_functions)  # readelf arguments...
     tarnvel_run(${READELF} -W ${ARGN} ${FILES})
-    set(text "${run_output}")
     foreach(function IN LISTS exported_functions)
-        string(REGEX MATCHALL "[^\n]* ${function}(@[^\n]*)?\n" entries "${text}")
+        string(REGEX MATCHALL "[^\n]* ${function}(@[^\n]*)?\n" entries "${run_output}")
         if(NOT entries)
             string(APPEND failures "  ${function}: not in the symbol table (readelf ${ARGN})\n")
         endif()
@@ -170,12 +167,10 @@ if(CHECK STREQUAL "object_code")
     expect("writable data (the module keeps no state)" "${writable}" "")
     if(CONTROL_FLOW_MARKS STREQUAL "x86")
         tarnvel_run(${READELF} -n ${FILES})
-        set(notes "${run_output}")
-        expect_match("x86 feature notes" "${notes}" "x86 feature: IBT, SHSTK")
+        expect_match("x86 feature notes" "${run_output}" "x86 feature: IBT, SHSTK")
     elseif(CONTROL_FLOW_MARKS STREQUAL "aarch64")
         tarnvel_run(${READELF} -n ${FILES})
-        set(notes "${run_output}")
-        expect_match("AArch64 feature notes" "${notes}" "AArch64 feature: BTI, PAC")
+        expect_match("AArch64 feature notes" "${run_output}" "AArch64 feature: BTI, PAC")
     elseif(CONTROL_FLOW_MARKS)
         message(FATAL_ERROR "unknown CONTROL_FLOW_MARKS '${CONTROL_FLOW_MARKS}'")
     endif()
@@ -195,12 +190,10 @@ elseif(CHECK STREQUAL "shared_library")
     expect_only_c_library(${FILES})
     if(HARDENED)
         tarnvel_run(${READELF} -d ${FILES})
-        set(dynamic "${run_output}")
-        expect_match("immediate binding" "${dynamic}" "\\((FLAGS|FLAGS_1)\\)[^\n]*NOW")
+        expect_match("immediate binding" "${run_output}" "\\((FLAGS|FLAGS_1)\\)[^\n]*NOW")
         tarnvel_run(${READELF} -lW ${FILES})
-        set(segments "${run_output}")
-        expect_match("RELRO segment" "${segments}" "GNU_RELRO")
-        expect_match("non-executable stack" "${segments}" "GNU_STACK[^\n]* RW  ")
+        expect_match("RELRO segment" "${run_output}" "GNU_RELRO")
+        expect_match("non-executable stack" "${run_output}" "GNU_STACK[^\n]* RW  ")
     endif()
 elseif(CHECK STREQUAL "c_program")
     expect_only_c_library(${FILES})

@@ -97,9 +97,8 @@ endfunction()
 # Configures and builds the consumer project with extra cache settings.
 # The version of tarnvel it found is left in found_version.
 function(build_consumer dir)
-    tarnvel_run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${dir}"
-        "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
-        "-DCMAKE_C_FLAGS=${sanitize_flags}" ${toolchain} ${ARGN})
+    tarnvel_run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${dir}" ${consumer_settings}
+        "-DCMAKE_C_FLAGS=${sanitize_flags}" ${ARGN})
     string(REGEX MATCH "found tarnvel ([^\n]*)" found "${run_output}")
     set(found_version "${CMAKE_MATCH_1}" PARENT_SCOPE)
     tarnvel_run(${CMAKE_COMMAND} --build "${dir}")
@@ -110,8 +109,7 @@ endfunction()
 # Configuring the consumer with these cache settings must fail, saying
 # what matches the regular expression.
 function(expect_configure_failure dir regex)
-    execute_process(COMMAND ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${dir}"
-            "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}" ${toolchain} ${ARGN}
+    execute_process(COMMAND ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${dir}" ${consumer_settings} ${ARGN}
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(rc EQUAL 0 OR NOT err MATCHES "${regex}")
         message(FATAL_ERROR "configuring with ${ARGN} did not fail as it should:\n${out}${err}")
@@ -186,6 +184,8 @@ if(toolchain AND prefix)
     # prefix keeps the run path pointing there.
     list(APPEND toolchain "-DCMAKE_STAGING_PREFIX=${prefix}" "-DCMAKE_INSTALL_PREFIX=${prefix}")
 endif()
+# What every configure of the consumer project takes.
+set(consumer_settings "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}" ${toolchain})
 
 if(MODE STREQUAL "add_subdirectory")
     foreach(shared IN ITEMS ON OFF)

@@ -10,21 +10,18 @@
 # otherwise.  C_LIBRARY is the C library's name as binaries record it
 # (TARNVEL_C_LIBRARY, which testing.cmake finds), or empty where programs
 # link it statically.  A binary that needs libtarnvel.so is held to the
-# library's own needs as well, read from LIBRARY.  A dynamically linked binary must
-# need the C library; a static one needs nothing.  The runtimes of
-# SANITIZED builds are left out.
+# library's own needs as well, read from LIBRARY.  A dynamically linked
+# binary must need the C library; a static one needs nothing.  The
+# runtimes of SANITIZED builds are left out.
+
+include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 
 set(TARNVEL_SANITIZER_LIBRARY_NAME "^lib(asan|ubsan|tsan|lsan)\\.")
 
 # The NEEDED entries of a binary's dynamic section, in order.
 function(tarnvel_needed_libraries out binary readelf)
-    # In the C locale, whatever locale the tests run in: the text is read.
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${readelf} -d ${binary}
-        OUTPUT_VARIABLE text RESULT_VARIABLE rc ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${readelf} -d ${binary} failed: ${err}")
-    endif()
-    string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[[^]]+\\]" entries "${text}")
+    tarnvel_run(${readelf} -d ${binary})
+    string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[[^]]+\\]" entries "${run_output}")
     list(TRANSFORM entries REPLACE ".*\\[(.+)\\]" "\\1")
     set(${out} "${entries}" PARENT_SCOPE)
 endfunction()
