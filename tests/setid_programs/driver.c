@@ -24,6 +24,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #endif
 
@@ -36,6 +38,7 @@ enum { PASSED = 0, FAILED = 1 };
 
 static char dir[4096];
 static char copy[4096 + 16];
+static int own_mount; /* a tmpfs of the driver's own is mounted on dir */
 
 static int fail(const char* what)
 {
@@ -46,7 +49,37 @@ static int fail(const char* what)
 static void remove_copy(void)
 {
     if (copy[0] != '\0') unlink(copy);
+#ifdef __linux__
+    if (own_mount) (void)umount2(dir, MNT_DETACH);
+#endif
     if (dir[0] != '\0') rmdir(dir);
+}
+
+/* Where the temporary directory is on a nosuid file system (as /tmp is on
+   many systems), mounts a tmpfs without nosuid on dir, in a mount
+   namespace of this process's own, so that the copy's set-ID bits take
+   effect.  NULL when it is done, else what failed. */
+static const char* make_own_place(void)
+{
+#ifdef __linux__
+    static char what[256];
+    const char* failed = NULL;
+    if (unshare(CLONE_NEWNS) != 0) {
+        failed = "unshare(CLONE_NEWNS)";
+    } else if (mount("none", "/", NULL, MS_REC | MS_PRIVATE, NULL) != 0) {
+        failed = "making the mounts private";
+    } else if (mount("tarnvel-setid", dir, "tmpfs", MS_NODEV, "mode=0755,size=16m") != 0) {
+        failed = "mount -t tmpfs";
+    }
+    if (failed == NULL) {
+        own_mount = 1;
+        return NULL;
+    }
+    (void)snprintf(what, sizeof what, "%s: %s", failed, strerror(errno));
+    return what;
+#else
+    return "no private mount namespace on this system";
+#endif
 }
 
 /* Copies the answer printer to a fresh file owned by the test owner. */
@@ -154,13 +187,29 @@ static int run(int argc, char** argv)
         return fail("mkdtemp");
     }
     if (chmod(dir, 0755) != 0) return fail("chmod");
-    why = why_files_cannot_be_given_away(dir);
-    if (why != NULL) return test_skip(why);
     struct statvfs fs;
     if (statvfs(dir, &fs) != 0) return fail("statvfs");
-    if (fs.f_flag & ST_NOSUID)
-        return test_skip("the temporary directory is on a nosuid file system; set TMPDIR to a "
-                         "directory on one without nosuid to run these");
+    if (fs.f_flag & ST_NOSUID) {
+        const char* failed = make_own_place();
+        if (failed != NULL) {
+            char reason[512];
+            (void)snprintf(reason, sizeof reason,
+                           "the temporary directory is on a nosuid file system, and a tmpfs "
+                           "without nosuid could not be mounted in a mount namespace of the "
+                           "test's own (%s); set TMPDIR to a directory on a file system "
+                           "without nosuid to run these",
+                           failed);
+            return test_skip(reason);
+        }
+        if (statvfs(dir, &fs) != 0) return fail("statvfs");
+        if (fs.f_flag & ST_NOSUID) {
+            errno = EINVAL;
+            return fail("the tmpfs mounted without nosuid is nosuid");
+        }
+    }
+
+    why = why_files_cannot_be_given_away(dir);
+    if (why != NULL) return test_skip(why);
 
     int rc = install_copy(program);
     if (rc != PASSED) return rc;
