@@ -6,8 +6,9 @@
 # paths that a run as root never takes.  A shell script, so that it can
 # skip itself where the command's surroundings cannot be set up (no user
 # or mount namespaces in a chroot or for an ordinary user, no fakeroot),
-# and where the program skips for EARLIER, a reason of the environment
-# that comes before the path to check (no real root).
+# and where the program skips for a reason matching EARLIER (an extended
+# regular expression), a reason of the environment that comes before the
+# path to check (no real root, no_new_privs, no mount namespace).
 #   check_skip_path.sh MARKER EXIT_CODE REASON EARLIER COMMAND...
 marker=$1 exit_code=$2 reason=$3 earlier=$4
 shift 4
@@ -44,14 +45,18 @@ if [ "$rc" = "$exit_code" ] && [ "$found" = yes ]; then
     printf '%s\n  skipped, as it should:\n    %s\n' "$*" "$line"
     exit 0
 fi
-case $line in *"$earlier"*)
-    if [ "$rc" = "$exit_code" ]; then
-        printf '%s\n' "$*"
-        printf '%sthe program skips before the path to check, since %s\n' "$marker" "${line#"$marker"}"
-        exit "$exit_code"
-    fi
-    ;;
-esac
-printf '%s\n  did not skip with its reason: exit status %s, expected %s; a reason holding "%s" expected; it printed:\n%s\n' \
-    "$*" "$rc" "$exit_code" "$reason" "$out"
+if [ "$rc" = "$exit_code" ] && printf '%s\n' "$line" | grep -Eq -- "$earlier"; then
+    printf '%s\n' "$*"
+    printf '%sthe program skips before the path to check, since %s\n' "$marker" "${line#"$marker"}"
+    exit "$exit_code"
+fi
+# Say what differed: the exit status, or the reason given with the right one.
+if [ "$rc" != "$exit_code" ]; then
+    differed="exit status $rc, where a skip exits with $exit_code"
+elif [ -z "$line" ]; then
+    differed="exit status $exit_code, but no line starting with \"$marker\""
+else
+    differed="exit status $exit_code, but the reason does not hold \"$reason\""
+fi
+printf '%s\n  did not skip with its reason: %s; it printed:\n%s\n' "$*" "$differed" "$out"
 exit 1
