@@ -19,6 +19,9 @@
 
 static char reason[1024];
 
+/* How a probe's child starts a finding that no privilege would change. */
+#define READ_BACK_DIFFERS "="
+
 static int report(int fd, const char* what)
 {
     char text[256];
@@ -43,9 +46,15 @@ static int try_id_change(void* context, int fd)
     int n = 0;
     if (uids[0] != uid || uids[1] != uid || uids[2] != uid || gids[0] != gid || gids[1] != gid ||
         gids[2] != gid) {
-        n = snprintf(text, sizeof text, "the kernel holds user IDs %u %u %u and group IDs %u %u %u",
-                     (unsigned)uids[0], (unsigned)uids[1], (unsigned)uids[2], (unsigned)gids[0],
-                     (unsigned)gids[1], (unsigned)gids[2]);
+        /* The change went through, yet reads back otherwise: so it is not
+           a want of privilege (qemu-user, for one, reports every ID above
+           65535 as 65534). */
+        n = snprintf(text, sizeof text,
+                     "%sthe IDs read back are not the ones set: user IDs %u %u %u and group IDs "
+                     "%u %u %u, after setting user %u and group %u",
+                     READ_BACK_DIFFERS, (unsigned)uids[0], (unsigned)uids[1], (unsigned)uids[2],
+                     (unsigned)gids[0], (unsigned)gids[1], (unsigned)gids[2], (unsigned)uid,
+                     (unsigned)gid);
     } else if (getuid() != uid || geteuid() != uid || getgid() != gid || getegid() != gid) {
         /* Something between the process and the kernel, such as fakeroot's
            preloaded library, answers the identity queries itself. */
@@ -77,6 +86,13 @@ static const char* ask_child(child_body probe, const char* cannot, const char* r
         (void)snprintf(found, sizeof found, "the probe ended with wait status %d", status);
     }
     if (found[0] == '\0') return NULL;
+    if (strncmp(found, READ_BACK_DIFFERS, strlen(READ_BACK_DIFFERS)) == 0) {
+        (void)snprintf(reason, sizeof reason,
+                       "%s: %s; run the suite where the kernel's IDs read back as they are set "
+                       "(natively, not under an emulator that maps them) to run these",
+                       cannot, found + strlen(READ_BACK_DIFFERS));
+        return reason;
+    }
     (void)snprintf(reason, sizeof reason, "%s: %s; %s", cannot, found, remedy);
     return reason;
 }
