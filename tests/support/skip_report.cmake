@@ -56,6 +56,8 @@ foreach(test IN LISTS run_TESTS)
     math(EXPR count "${count} + 1")
 endforeach()
 if(count EQUAL 0)
+    list(LENGTH run_TESTS ran)
+    message("Skipped here: none; all ${ran} tests ran.")
     return()
 endif()
 
