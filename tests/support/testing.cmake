@@ -67,6 +67,15 @@ function(tarnvel_find_c_library)
     endif()
     include(${tarnvel_support_dir}/needed_libraries.cmake)
     tarnvel_needed_libraries(needs ${probe} ${CMAKE_READELF})
+    set(sanitizer_runtimes "${needs}")
+    list(FILTER sanitizer_runtimes INCLUDE REGEX "${TARNVEL_SANITIZER_LIBRARY_NAME}")
+    if(sanitizer_runtimes)
+        message(FATAL_ERROR "a C program that calls getuid() needs [${needs}]: the compiler's "
+            "flags hold a sanitizer, whose runtime every program then needs, and the tests would "
+            "count it against the library.  Configure with -DTARNVEL_SANITIZE=<sanitizers> "
+            "(e.g. -DTARNVEL_SANITIZE=undefined) instead, which builds the project's own targets "
+            "with them and tells the tests.")
+    endif()
     list(LENGTH needs count)
     if(NOT count EQUAL 1)
         message(FATAL_ERROR "a C program that calls getuid() needs [${needs}]: which is the C library?")
