@@ -10,17 +10,15 @@ option(TARNVEL_HARDENING "Build with hardening compiler and linker flags" ON)
 include(CheckCompilerFlag)
 include(CheckLinkerFlag)
 
-# Facts of the target platform, which the tests also use to know what to
-# expect: the kind of control-flow marks its object code can carry, and the
-# compiler's hardening flags that apply to it.  Stack-clash probes assume a
-# stack that grows down, which PA-RISC's does not.
-set(TARNVEL_TARGET_CONTROL_FLOW "")
+# The compiler's hardening flags that apply to the target platform.  The
+# tests do not read them: they hold the build to a record of their own,
+# tests/interface/hardening_record.txt, so a wrong fact here fails them.
+# Stack-clash probes assume a stack that grows down, which PA-RISC's does
+# not.
 set(TARNVEL_TARGET_HARDENING_FLAGS -fstack-clash-protection)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
-    set(TARNVEL_TARGET_CONTROL_FLOW x86)
     list(APPEND TARNVEL_TARGET_HARDENING_FLAGS -fcf-protection)
 elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
-    set(TARNVEL_TARGET_CONTROL_FLOW aarch64)
     list(APPEND TARNVEL_TARGET_HARDENING_FLAGS -mbranch-protection=standard)
 elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(parisc|hppa)")
     list(REMOVE_ITEM TARNVEL_TARGET_HARDENING_FLAGS -fstack-clash-protection)
@@ -28,7 +26,7 @@ endif()
 
 # Each flag that applies is used where the toolchain takes it without a
 # word: a flag it only warns about would fail a build with warnings as
-# errors.  interface.hardening_flags expects them all.
+# errors.
 set(tarnvel_hardening_compile_options "")
 set(tarnvel_hardening_link_options "")
 if(TARNVEL_HARDENING)

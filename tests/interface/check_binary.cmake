@@ -3,13 +3,13 @@
 #   cmake -DCHECK=<object_code|shared_library|c_program> -DFILES=<paths> -DNM=<nm>
 #         -DREADELF=<readelf> -DVERSION_SCRIPT=<src/tarnvel.map> -DC_LIBRARY=<name>
 #         [-DSANITIZED=<sanitizers>]
-#         [-DVERSIONED=ON] [-DHARDENED=ON] [-DCONTROL_FLOW_MARKS=<x86|aarch64>]
+#         [-DVERSIONED=ON] [-DHARDENED=ON] [-DRECORD=<hardening_record.txt>]
 #         [-DLIBRARY=<shared library a C program links>] -P check_binary.cmake
 # object_code: the library's object code defines only the exported
 #   functions, as strong global functions, refers only to the identity
-#   queries and holds no writable data (so no state); with
-#   CONTROL_FLOW_MARKS it is marked for that platform's control-flow
-#   protection: IBT and SHSTK on x86, BTI and PAC on 64-bit Arm.
+#   queries and holds no writable data (so no state); with RECORD it
+#   carries the control-flow marks that the hardening record wants for its
+#   machine (IBT and SHSTK on x86, BTI and PAC on 64-bit Arm).
 # shared_library: exports only the exported functions, as strong global
 #   functions, in their version nodes if VERSIONED, which the dynamic
 #   section then defines, and needs only the C library; if HARDENED, has
@@ -24,6 +24,7 @@ cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/version_script.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
 
 tarnvel_read_version_script("${VERSION_SCRIPT}" version_nodes versioned_exports)
 list(TRANSFORM versioned_exports REPLACE "@@.*" "" OUTPUT_VARIABLE exported_functions)
@@ -165,14 +166,16 @@ if(CHECK STREQUAL "object_code")
     expect("symbols referred to" "${referenced}" "${identity_queries}")
     writable_sections(writable)
     expect("writable data (the module keeps no state)" "${writable}" "")
-    if(CONTROL_FLOW_MARKS STREQUAL "x86")
-        tarnvel_run(${READELF} -n ${FILES})
-        expect_match("x86 feature notes" "${run_output}" "x86 feature: IBT, SHSTK")
-    elseif(CONTROL_FLOW_MARKS STREQUAL "aarch64")
-        tarnvel_run(${READELF} -n ${FILES})
-        expect_match("AArch64 feature notes" "${run_output}" "AArch64 feature: BTI, PAC")
-    elseif(CONTROL_FLOW_MARKS)
-        message(FATAL_ERROR "unknown CONTROL_FLOW_MARKS '${CONTROL_FLOW_MARKS}'")
+    if(RECORD)
+        list(GET FILES 0 code)
+        tarnvel_expected_hardening("${code}" ${READELF} "${RECORD}" expected)
+        if(expected_MARKS)
+            tarnvel_run(${READELF} -n ${FILES})
+            string(FIND "${run_output}" "${expected_MARKS}" at)
+            if(at EQUAL -1)
+                string(APPEND failures "  control-flow marks for ${expected_MACHINE}: no \"${expected_MARKS}\" in readelf -n\n")
+            endif()
+        endif()
     endif()
 elseif(CHECK STREQUAL "shared_library")
     symbols(exported ON -D --defined-only)

@@ -1,14 +1,19 @@
 # SPDX-License-Identifier: MIT
 # Checks that the library target is built with every hardening flag that
-# its platform calls for, and that no later flag takes one back.
-#   cmake -DOPTIONS_FILE=<file> "-DCOMPILE_FLAGS=<flags>" -DNO_UNDEFINED=ON|OFF
+# the hardening record wants for its processor, and that no later flag
+# takes one back.
+#   cmake -DOPTIONS_FILE=<file> -DCODE=<the library's code> -DREADELF=<readelf>
+#         -DRECORD=<hardening_record.txt> -DNO_UNDEFINED=ON|OFF
 #         -P check_hardening_flags.cmake
-# COMPILE_FLAGS are the compiler's hardening flags that apply to the
-# platform.  OPTIONS_FILE holds the target's compile options and then its
-# link options, one line each, in the order in which they reach the
-# command line.  Flags that leave no trace in the binary, such as -z defs
-# and stack-clash probes in a function with a small frame, are only seen
-# here.
+# The compiler flags come from the record's row for CODE's ELF machine.
+# OPTIONS_FILE holds the target's compile options and then its link
+# options, one line each, in the order in which they reach the command
+# line.  Flags that leave no trace in the binary, such as -z defs and
+# stack-clash probes in a function with a small frame, are only seen here.
+
+include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
+tarnvel_expected_hardening("${CODE}" ${READELF} "${RECORD}" expected)
+set(COMPILE_FLAGS "${expected_FLAGS}")
 
 file(STRINGS "${OPTIONS_FILE}" properties)
 list(GET properties 0 compile_options)
@@ -66,9 +71,9 @@ endforeach()
 
 if(problems)
     list(JOIN problems "; " problems)
-    message(FATAL_ERROR "the library is built ${problems}\n"
+    message(FATAL_ERROR "the library for ${expected_MACHINE} is built ${problems}\n"
         "compile options: ${compile_options}\nlink options: ${link_options}\n"
         "A toolchain without these flags needs -DTARNVEL_HARDENING=OFF.")
 endif()
 list(TRANSFORM expected_link PREPEND "-z,")
-message(STATUS "the library is built with ${COMPILE_FLAGS} and ${expected_link}, none taken back")
+message(STATUS "the library for ${expected_MACHINE} is built with ${COMPILE_FLAGS} and ${expected_link}, none taken back")

@@ -16,10 +16,15 @@
 # MOVE moves the prefix elsewhere after installing, before using it.  A
 # sanitized library needs its consumer built with the same sanitizers.
 # The modes, and what each takes besides:
-#   add_subdirectory  -DSOURCE_DIR=<tarnvel sources> -DCXX_COMPILER=<c++>:
-#                 a project that adds the source tree links its C program
-#                 with --no-as-needed to each kind of the library, which
-#                 must add nothing but the C library.  Needs no BUILD_DIR.
+#   add_subdirectory  -DSOURCE_DIR=<tarnvel sources> -DCXX_COMPILER=<c++>
+#                 -DRECORD=<hardening record>: a project that adds the
+#                 source tree links its C program with --no-as-needed to
+#                 each kind of the library, which must add nothing but the
+#                 C library, and must be hardened as the record wants with
+#                 no hardening flags of the environment's: the object code
+#                 carries the machine's control-flow marks, and the shared
+#                 library binds immediately and has a RELRO segment.
+#                 Needs no BUILD_DIR.
 #   find_package  -DSHARED=ON|OFF: the kind installed.  Asking for the
 #                 other kind, or for a version of another major number,
 #                 must fail, and say so.
@@ -36,6 +41,7 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
 
 
 # Checks what a consumer's build used, from the compiler's -H and the
@@ -187,7 +193,46 @@ endif()
 # What every configure of the consumer project takes.
 set(consumer_settings "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_C_COMPILER=${C_COMPILER}" ${toolchain})
 
+# The library that a project built from the source tree in dir carries
+# the hardening that the record wants.
+function(expect_hardened dir shared)
+    file(GLOB_RECURSE objects "${dir}/tarnvel/src/CMakeFiles/tarnvel.dir/*.o")
+    if(NOT objects)
+        message(FATAL_ERROR "no object code of the library below ${dir}/tarnvel/src")
+    endif()
+    list(GET objects 0 object)
+    tarnvel_expected_hardening("${object}" ${READELF} "${RECORD}" expected)
+    set(problems "")
+    if(expected_MARKS)
+        tarnvel_run(${READELF} -n ${objects})
+        string(FIND "${run_output}" "${expected_MARKS}" at)
+        if(at EQUAL -1)
+            string(APPEND problems "its object code has no \"${expected_MARKS}\"; ")
+        endif()
+    endif()
+    if(shared)
+        set(library "${dir}/tarnvel/src/libtarnvel.so")
+        tarnvel_run(${READELF} -d "${library}")
+        if(NOT run_output MATCHES "\\((FLAGS|FLAGS_1)\\)[^\n]*NOW")
+            string(APPEND problems "${library} does not bind immediately (no NOW flag); ")
+        endif()
+        tarnvel_run(${READELF} -lW "${library}")
+        if(NOT run_output MATCHES "GNU_RELRO")
+            string(APPEND problems "${library} has no GNU_RELRO segment; ")
+        endif()
+    endif()
+    if(problems)
+        message(FATAL_ERROR "the library added as a subdirectory, for ${expected_MACHINE}, "
+            "is not hardened: ${problems}")
+    endif()
+endfunction()
+
 if(MODE STREQUAL "add_subdirectory")
+    # The hardening must come from the library itself, not from flags that
+    # a distribution's environment adds.
+    foreach(variable IN ITEMS CFLAGS CXXFLAGS LDFLAGS CPPFLAGS)
+        unset(ENV{${variable}})
+    endforeach()
     foreach(shared IN ITEMS ON OFF)
         set(dir "${WORK_DIR}/add_subdirectory-shared-${shared}")
         build_consumer("${dir}" "-DTARNVEL_SOURCE_DIR=${SOURCE_DIR}" -DBUILD_SHARED_LIBS=${shared}
@@ -195,6 +240,7 @@ if(MODE STREQUAL "add_subdirectory")
         set(libdir "${dir}/tarnvel/src")
         set(includedir "${SOURCE_DIR}/include")
         expect_answer("${dir}/consumer" ${shared})
+        expect_hardened("${dir}" ${shared})
     endforeach()
 endif()
 

@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: MIT
+# What the hardening record (tests/interface/hardening_record.txt) wants
+# of a binary, found from the binary's own ELF machine.
+#   tarnvel_expected_hardening(<binary> <readelf> <record> <prefix>)
+# sets <prefix>_MACHINE to the machine that readelf -h names (the first
+# member's, for an archive), <prefix>_FLAGS to the compiler flags of its
+# row in the record, or of the row "*", and <prefix>_MARKS to its
+# control-flow marks, empty where it has none.
+
+include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
+
+function(tarnvel_expected_hardening binary readelf record prefix)
+    tarnvel_run(${readelf} -h ${binary})
+    if(NOT run_output MATCHES "\n *Machine: *([^\n]*[^\n ])")
+        message(FATAL_ERROR "readelf -h names no machine for ${binary}:\n${run_output}")
+    endif()
+    set(machine "${CMAKE_MATCH_1}")
+    file(STRINGS "${record}" lines)
+    set(row "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^machine (.+)$")
+            string(MD5 row "${CMAKE_MATCH_1}")
+            set(flags_${row} "")
+            set(marks_${row} "")
+        elseif(line MATCHES "^(flags|marks)( (.*))?$")
+            if(row STREQUAL "")
+                message(FATAL_ERROR "${record}: \"${line}\" comes before any machine")
+            endif()
+            set(${CMAKE_MATCH_1}_${row} "${CMAKE_MATCH_3}")
+            set(seen_${row} ON)
+        elseif(NOT line MATCHES "^(#.*)?$")
+            message(FATAL_ERROR "${record}: cannot read \"${line}\"")
+        endif()
+    endforeach()
+    string(MD5 row "${machine}")
+    if(NOT seen_${row})
+        string(MD5 row "*")
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${flags_${row}}")
+    set(${prefix}_MACHINE "${machine}" PARENT_SCOPE)
+    set(${prefix}_FLAGS "${flags}" PARENT_SCOPE)
+    set(${prefix}_MARKS "${marks_${row}}" PARENT_SCOPE)
+endfunction()
