@@ -1,15 +1,18 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Runs a command with /tmp a nosuid tmpfs, as Debian 13, Fedora and Arch
-# mount it, in a mount namespace of its own, so that nothing outside sees
-# the mount.  Where no mount namespace can be made here, it skips (exit
-# status EXIT_CODE, a line starting with MARKER) and says why.
+# Runs a command with /tmp nosuid, as Debian 13, Fedora and Arch mount it:
+# /tmp is bound onto itself and the binding remounted nosuid, in a mount
+# namespace of its own, so that nothing outside sees it and nothing in
+# /tmp is hidden (the build tree may be there).  Where no mount namespace
+# can be made here, it skips (exit status EXIT_CODE, a line starting with
+# MARKER) and says why.
 #   with_nosuid_tmp.sh MARKER EXIT_CODE COMMAND...
 marker=$1 exit_code=$2
 shift 2
-if ! unshare --mount sh -c 'mount -t tmpfs -o nosuid tarnvel-nosuid /tmp' 2>/dev/null; then
-    printf '%scannot make a mount namespace with a tmpfs on /tmp here (unshare --mount, mount); run the suite as root outside a chroot to run it\n' \
+nosuid_tmp='mount --bind /tmp /tmp && mount -o remount,bind,nosuid /tmp'
+if ! unshare --mount sh -c "$nosuid_tmp" 2>/dev/null; then
+    printf '%scannot make a mount namespace with /tmp nosuid here (unshare --mount, mount); run the suite as root outside a chroot to run it\n' \
         "$marker"
     exit "$exit_code"
 fi
-exec unshare --mount sh -c 'mount -t tmpfs -o nosuid tarnvel-nosuid /tmp && TMPDIR=/tmp exec "$@"' sh "$@"
+exec unshare --mount sh -c "$nosuid_tmp"' && TMPDIR=/tmp exec "$@"' sh "$@"
