@@ -16,7 +16,10 @@ install(TARGETS tarnvel EXPORT tarnvelTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT tarnvel_runtime
         NAMELINK_COMPONENT tarnvel_development
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tarnvel_runtime
-    FILE_SET HEADERS COMPONENT tarnvel_development)
+    FILE_SET HEADERS COMPONENT tarnvel_development
+    # The header directory as a plain property too, for readers of the
+    # package that know no file sets (CMake before 3.23, Meson).
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 # The shared and the static library can share a prefix: each kind has its
 # own targets file, and tarnvelConfig.cmake picks one.
