@@ -3,7 +3,7 @@
 # one, and uses it as an outside project would: builds a C consumer, runs
 # it (it must answer 0) and holds it to needing only the C library, and
 # libtarnvel.so exactly when linked with the shared library.
-#   cmake -DMODE=<find_package|pkg-config|both_kinds> -DWORK_DIR=<scratch>
+#   cmake -DMODE=<find_package|pkg-config|meson|both_kinds> -DWORK_DIR=<scratch>
 #         -DCONSUMER_DIR=<consumer sources> -DC_COMPILER=<cc> -DREADELF=<readelf>
 #         -DC_LIBRARY=<the C library's name, as programs record it>
 #         (-DBUILD_DIR=<tarnvel build> -DLIBDIR=<library directory below the prefix>
@@ -29,6 +29,9 @@
 #                 other kind, or for a version of another major number,
 #                 must fail, and say so.
 #   pkg-config    -DSHARED=ON|OFF -DPKG_CONFIG=<pkg-config> [-DPC_RELOCATABLE=OFF]
+#   meson         -DSHARED=ON|OFF -DMESON=<meson>: the consumer's Meson project,
+#                 finding tarnvel through pkg-config and through the CMake
+#                 package in turn.
 #   both_kinds    -DPKG_CONFIG=<pkg-config> [-DPC_RELOCATABLE=OFF]: where both
 #                 kinds are installed, a consumer gets the shared one by
 #                 default and the static one on request.  It builds the kind
@@ -270,6 +273,22 @@ if(MODE STREQUAL "pkg-config")
     link_with_pkg_config("${WORK_DIR}/consumer-pkg-config" "${static}")
     expect_answer("${WORK_DIR}/consumer-pkg-config" ${SHARED})
     pkg_config_version(version)
+endif()
+
+if(MODE STREQUAL "meson")
+    set(ENV{CC} "${C_COMPILER}")
+    foreach(method IN ITEMS pkg-config cmake)
+        set(dir "${WORK_DIR}/meson-${method}")
+        tarnvel_run(${MESON} setup "${dir}" "${CONSUMER_DIR}" -Dmethod=${method}
+            "-Dcmake_prefix_path=${prefix}" "-Dc_args=-H ${sanitize_flags}"
+            "-Dc_link_args=-Wl,--trace -Wl,-rpath,${libdir} ${sanitize_flags}")
+        string(REGEX MATCH "found tarnvel ([^\n]*)" found "${run_output}")
+        expect_version("Meson's dependency('tarnvel', method: '${method}')" "${CMAKE_MATCH_1}")
+        tarnvel_run(${MESON} compile -C "${dir}")
+        set(build_output "${run_output}${run_error}")
+        set(link_dir "${dir}")
+        expect_answer("${dir}/consumer" ${SHARED})
+    endforeach()
 endif()
 
 if(MODE STREQUAL "both_kinds")
