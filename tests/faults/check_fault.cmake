@@ -2,7 +2,7 @@
 # Builds the suite with the library made from tests/faults/<FAULT>.cpp,
 # runs it, and checks that each of LAYERS failed: at least one test of the
 # layer failed ("<layer>:every": each of them did), and none skipped.
-#   cmake -DFAULT=<name> -DLAYERS=<layer[:every]|...> -DSOURCE_DIR=<tree>
+#   cmake -DFAULT=<name> "-DLAYERS=<layer[:every]>;..." -DSOURCE_DIR=<tree>
 #         -DWORK_DIR=<scratch build> -DGENERATOR=<generator> -DC_COMPILER=<cc>
 #         -DCXX_COMPILER=<c++> -P check_fault.cmake
 # With -DFIXTURE=<directory with a CTestTestfile.cmake> instead of the
@@ -11,7 +11,6 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ctest_verdicts.cmake)
 
-string(REPLACE "|" ";" LAYERS "${LAYERS}")
 if(NOT LAYERS)
     message(FATAL_ERROR "no layers are named to see the fault ${FAULT}${FIXTURE}: "
         "a fault that no layer must see proves nothing")

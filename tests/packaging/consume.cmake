@@ -9,8 +9,8 @@
 #         (-DBUILD_DIR=<tarnvel build> -DLIBDIR=<library directory below the prefix>
 #          -DINCLUDEDIR=<header directory below the prefix>
 #          [-DMOVE=ON] | -DINSTALLED_PREFIX=<prefix>)
-#         [-DTOOLCHAIN=<the toolchain's cache settings, separated by |>]
-#         [-DEMULATOR=<command, its words separated by |>]
+#         ["-DTOOLCHAIN=<the toolchain's cache settings, a list>"]
+#         ["-DEMULATOR=<command, a list>"]
 #         [-DSANITIZE=<sanitizers>] [-DVERSION=<the project's version>]
 #         <the mode's own> -P consume.cmake
 # MOVE moves the prefix elsewhere after installing, before using it.  A
@@ -152,7 +152,6 @@ function(link_with_pkg_config program pkg_config_options)
     set(link_dir "${CMAKE_CURRENT_BINARY_DIR}" PARENT_SCOPE)
 endfunction()
 
-string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 set(sanitize_flags "")
 if(SANITIZE)
     set(sanitize_flags "-fsanitize=${SANITIZE}")
@@ -186,7 +185,7 @@ else()
     set(includedir "${prefix}/${INCLUDEDIR}")
 endif()
 
-string(REPLACE "|" ";" toolchain "${TOOLCHAIN}")
+set(toolchain "${TOOLCHAIN}")
 if(toolchain AND prefix)
     # A cross build searches only below its target root and below the
     # staging prefix, which is where this package is.  The same install

@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Writes the CTest tests of a built GoogleTest program: one a test, each
 # skipping by the exit status alone.
-#   cmake -DPROGRAM=<program> [-DEMULATOR=<command, its words separated by |>]
+#   cmake -DPROGRAM=<program> ["-DEMULATOR=<command, a list>"]
 #         -DSKIP_EXIT_CODE=<status> -DWORKING_DIRECTORY=<dir> -DOUTPUT=<file>
 #         -P gtest_tests.cmake
 
-string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 execute_process(COMMAND ${EMULATOR} ${PROGRAM} --gtest_list_tests
     OUTPUT_VARIABLE listing ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
