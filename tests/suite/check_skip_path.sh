@@ -6,12 +6,19 @@
 # paths that a run as root never takes.  A shell script, so that it can
 # skip itself where the command's surroundings cannot be set up (no user
 # or mount namespaces in a chroot or for an ordinary user, no fakeroot),
-# and where the program skips for a reason matching EARLIER (an extended
-# regular expression), a reason of the environment that comes before the
-# path to check (no real root, no_new_privs, no mount namespace).
-#   check_skip_path.sh MARKER EXIT_CODE REASON EARLIER COMMAND...
-marker=$1 exit_code=$2 reason=$3 earlier=$4
-shift 4
+# and where the program skips for a reason holding one of the EARLIER
+# ones, reasons of the environment that come before the path to check (no
+# real root, no_new_privs, no mount namespace).
+#   check_skip_path.sh MARKER EXIT_CODE REASON [EARLIER...] -- COMMAND...
+marker=$1 exit_code=$2 reason=$3
+shift 3
+earlier=""
+while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
+    earlier="$earlier$1
+"
+    shift
+done
+[ "$#" -gt 0 ] && shift
 
 # The wrapper the command starts with (unshare with its options, fakeroot)
 # must work here.
@@ -45,10 +52,18 @@ if [ "$rc" = "$exit_code" ] && [ "$found" = yes ]; then
     printf '%s\n  skipped, as it should:\n    %s\n' "$*" "$line"
     exit 0
 fi
-if [ "$rc" = "$exit_code" ] && printf '%s\n' "$line" | grep -Eq -- "$earlier"; then
-    printf '%s\n' "$*"
-    printf '%sthe program skips before the path to check, since %s\n' "$marker" "${line#"$marker"}"
-    exit "$exit_code"
+if [ "$rc" = "$exit_code" ]; then
+    while IFS= read -r one; do
+        [ -n "$one" ] || continue
+        case $line in *"$one"*)
+            printf '%s\n' "$*"
+            printf '%sthe program skips before the path to check, since %s\n' "$marker" "${line#"$marker"}"
+            exit "$exit_code"
+            ;;
+        esac
+    done <<EARLIER
+$(printf '%s' "$earlier")
+EARLIER
 fi
 # Say what differed: the exit status, or the reason given with the right one.
 if [ "$rc" != "$exit_code" ]; then

@@ -7,7 +7,7 @@
 #   cmake -DFIXTURE_DIR=<skip_fixture> -DWORK_DIR=<scratch> -DGENERATOR=<generator>
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P check_skips.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ctest_verdicts.cmake)
 
 tarnvel_build_test_project("${FIXTURE_DIR}" "${WORK_DIR}" -G "${GENERATOR}"
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")

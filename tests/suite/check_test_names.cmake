@@ -7,7 +7,7 @@
 #         -DRECORD=<file> -P check_test_names.cmake
 
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 # ctest lists the tests from a copy of the build's test files: run in the
 # build itself, it would replace the log of the test run it is part of.
 tarnvel_fresh_work_dir("${WORK_DIR}")
