@@ -4,21 +4,14 @@
 # CTest counted as skipped for anything but the skip exit status (an output
 # pattern, a DISABLED property), or that gave no reason, fails the run; with
 # TARNVEL_NO_SKIPS=1 in the environment any test that did not run does.
-#   cmake -DVERDICTS=<JUnit file of the run> -DLOG=<LastTest.log.tmp of the run>
-#         -DMARKER=<skip marker> -DEXIT_CODE=<skip exit status> -P skip_report.cmake
+#   cmake -DVERDICTS=<JUnit file of the run> -DMARKER=<skip marker>
+#         -DEXIT_CODE=<skip exit status> -P skip_report.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
 
 set(no_skips OFF)
 if("$ENV{TARNVEL_NO_SKIPS}" STREQUAL "1")
     set(no_skips ON)
-endif()
-# A run that ran no test, such as ctest --show-only, has nothing to report.
-if(EXISTS "${LOG}")
-    file(STRINGS "${LOG}" tests_run REGEX "^[0-9]+/[0-9]+ Test: ")
-    if(NOT tests_run)
-        return()
-    endif()
 endif()
 if(NOT EXISTS "${VERDICTS}")
     if(no_skips)
@@ -31,6 +24,10 @@ if(NOT EXISTS "${VERDICTS}")
 endif()
 
 tarnvel_read_ctest_verdicts("${VERDICTS}" run)
+# A run that ran no test, such as ctest --show-only, has nothing to report.
+if(NOT run_TESTS)
+    return()
+endif()
 set(reasons "")
 set(count 0)
 set(unexplained OFF)

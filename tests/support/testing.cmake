@@ -98,7 +98,7 @@ endfunction()
 # report after it reads this run's or none.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CTestCustom.cmake" CONTENT [[
 set(CTEST_CUSTOM_PRE_TEST "\"${CMAKE_COMMAND}\" -E rm -f \"${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\"")
-set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" \"-DLOG=${CMAKE_BINARY_DIR}/Testing/Temporary/LastTest.log.tmp\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -DEXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -P \"${tarnvel_support_dir}/skip_report.cmake\"")
+set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -DEXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -P \"${tarnvel_support_dir}/skip_report.cmake\"")
 # Room for a skipped test's reason after its other output.
 set(CTEST_CUSTOM_MAXIMUM_PASSED_TEST_OUTPUT_SIZE 65536)
 ]])
