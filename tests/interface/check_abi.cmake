@@ -8,6 +8,7 @@
 # Any difference fails, additions included: a new function needs a new
 # version node and a deliberate update of the baseline.
 
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 set(update_command "cmake --build <build directory> --target tarnvel_abi_baseline")
 
 if(MODE STREQUAL "update")
@@ -24,7 +25,8 @@ if(MODE STREQUAL "update")
     return()
 endif()
 
-execute_process(COMMAND ${READELF} -S ${LIBRARY} OUTPUT_VARIABLE sections)
+tarnvel_run(${READELF} -S ${LIBRARY})
+set(sections "${run_output}")
 if(NOT sections MATCHES "\\.debug_info")
     message(FATAL_ERROR "${LIBRARY} has no debug information, which the comparison needs for "
         "the function's type, although its compile flags ask for it (-g)")
