@@ -1,0 +1,32 @@
+# SPDX-License-Identifier: MIT
+# Every wrong library here has a row in the fault table, and every row its
+# source: a source without a row would never run, and proves nothing.
+#   tarnvel_check_fault_sources(<dir> <fault>...)
+# or, as a script (how the check is shown to fail):
+#   cmake -DFAULTS_DIR=<dir> "-DFAULTS=<fault>;..." -P fault_sources.cmake
+
+function(tarnvel_check_fault_sources dir)
+    file(GLOB sources RELATIVE "${dir}" "${dir}/*.cpp")
+    list(TRANSFORM sources REPLACE "\\.cpp$" "")
+    set(unlisted ${sources})
+    set(missing ${ARGN})
+    if(ARGN)
+        list(REMOVE_ITEM unlisted ${ARGN})
+    endif()
+    if(sources)
+        list(REMOVE_ITEM missing ${sources})
+    endif()
+    if(unlisted)
+        list(JOIN unlisted ", " unlisted)
+        message(FATAL_ERROR "faults without a row in the fault table, so never run: ${unlisted} "
+            "(in ${dir}); give each a row in tests/faults/CMakeLists.txt")
+    endif()
+    if(missing)
+        list(JOIN missing ", " missing)
+        message(FATAL_ERROR "rows of the fault table without a source: ${missing} (in ${dir})")
+    endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    tarnvel_check_fault_sources("${FAULTS_DIR}" ${FAULTS})
+endif()
