@@ -5,7 +5,9 @@
 # outputJUnitFile, at TARNVEL_CTEST_VERDICTS below the build).
 #
 #   tarnvel_build_test_project(<source dir> <build dir> <configure arguments>...)
-# configures and builds a project in a build directory cleared first.
+# configures and builds a project in a build directory cleared first, with
+# a quarter of the machine's processors: the tests that build one run four
+# at a time, as the test presets run them.
 #
 #   tarnvel_run_ctest(<build dir> <prefix> [NO_SKIPS ON|OFF] [<ctest arguments>...])
 # runs its tests with TARNVEL_NO_SKIPS=1 or without it (the default),
@@ -25,7 +27,9 @@ set(TARNVEL_CTEST_VERDICTS "Testing/Temporary/JUnit.xml")
 function(tarnvel_build_test_project source build)
     tarnvel_fresh_work_dir("${build}")
     tarnvel_run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${ARGN})
-    tarnvel_run(${CMAKE_COMMAND} --build "${build}")
+    cmake_host_system_information(RESULT processors QUERY NUMBER_OF_LOGICAL_CORES)
+    math(EXPR jobs "(${processors} + 3) / 4")
+    tarnvel_run(${CMAKE_COMMAND} --build "${build}" --parallel ${jobs})
 endfunction()
 
 macro(tarnvel_run_ctest build prefix)
