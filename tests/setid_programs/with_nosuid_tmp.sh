@@ -5,14 +5,14 @@
 # namespace of its own, so that nothing outside sees it and nothing in
 # /tmp is hidden (the build tree may be there).  Where no mount namespace
 # can be made here, it skips (exit status EXIT_CODE, a line starting with
-# MARKER) and says why.
-#   with_nosuid_tmp.sh MARKER EXIT_CODE COMMAND...
-marker=$1 exit_code=$2
-shift 2
+# MARKER) and says so with REASON.
+#   with_nosuid_tmp.sh MARKER EXIT_CODE REASON COMMAND...
+marker=$1 exit_code=$2 reason=$3
+shift 3
 nosuid_tmp='mount --bind /tmp /tmp && mount -o remount,bind,nosuid /tmp'
 if ! unshare --mount sh -c "$nosuid_tmp" 2>/dev/null; then
-    printf '%scannot make a mount namespace with /tmp nosuid here (unshare --mount, mount); run the suite as root outside a chroot to run it\n' \
-        "$marker"
+    printf '%s%s (unshare --mount, mount); run the suite as root outside a chroot to run it\n' \
+        "$marker" "$reason"
     exit "$exit_code"
 fi
 exec unshare --mount sh -c "$nosuid_tmp"' && TMPDIR=/tmp exec "$@"' sh "$@"

@@ -59,8 +59,9 @@ static int try_id_change(void* context, int fd)
         /* Something between the process and the kernel, such as fakeroot's
            preloaded library, answers the identity queries itself. */
         n = snprintf(text, sizeof text,
-                     "the identity queries do not answer what the kernel holds (is fakeroot "
-                     "active?): getuid() = %u and geteuid() = %u, the kernel holds %u",
+                     "the identity queries do not answer what the kernel holds "
+                     "(" TARNVEL_REASON_FAKEROOT
+                     "): getuid() = %u and geteuid() = %u, the kernel holds %u",
                      (unsigned)getuid(), (unsigned)geteuid(), (unsigned)uid);
     }
     if (n > 0) (void)child_write_all(fd, text, (size_t)n);
@@ -102,7 +103,7 @@ static const char* ask_child(child_body probe, const char* cannot, const char* r
 
 const char* why_ids_cannot_change(void)
 {
-    return ask_child(try_id_change, "cannot change process IDs here", RUN_AS_ROOT);
+    return ask_child(try_id_change, TARNVEL_REASON_IDS_CANNOT_CHANGE, RUN_AS_ROOT);
 }
 
 const char* why_no_user_namespace(void)

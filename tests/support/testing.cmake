@@ -23,6 +23,17 @@ include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
 set(TARNVEL_SKIP_MARKER "skipped: ")
 set(TARNVEL_SKIP_EXIT_CODE 77)
 
+# The reasons of the environment that test programs skip for, each worded
+# here once: the C programs get them as TARNVEL_REASON_<name>
+# (tarnvel_test_support), the checks of the skip paths as these variables.
+set(TARNVEL_REASON_IDS_CANNOT_CHANGE "cannot change process IDs here")
+set(TARNVEL_REASON_FAKEROOT "is fakeroot active?")
+set(TARNVEL_REASON_NO_NEW_PRIVS "no_new_privs is set for this process")
+set(TARNVEL_REASON_NOSUID "the temporary directory is on a nosuid file system")
+set(TARNVEL_REASON_SETID_IGNORED "the kernel does not honour set-ID bits here")
+set(TARNVEL_REASON_NO_MOUNT_NAMESPACE "cannot make a mount namespace with /tmp nosuid here")
+set(TARNVEL_SKIP_REASONS IDS_CANNOT_CHANGE FAKEROOT NO_NEW_PRIVS NOSUID SETID_IGNORED NO_MOUNT_NAMESPACE)
+
 # tarnvel_add_test(<name> COMMAND <command>... [other add_test arguments])
 # Each argument reaches add_test whole, even one with a semicolon in it.
 function(tarnvel_add_test name)
