@@ -109,6 +109,45 @@ static int install_copy(const char* program)
     return rc;
 }
 
+/* Makes dir, a fresh directory in TMPDIR (or /tmp) where the copy's
+   set-ID bits take effect and that the copy can be given away in:
+   PASSED, FAILED, or a skip where that cannot be had. */
+static int make_dir(void)
+{
+    const char* tmp = getenv("TMPDIR");
+    (void)snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", tmp != NULL && *tmp ? tmp : "/tmp");
+    if (mkdtemp(dir) == NULL) {
+        dir[0] = '\0';
+        return fail("mkdtemp");
+    }
+    if (chmod(dir, 0755) != 0) return fail("chmod");
+    struct statvfs fs;
+    if (statvfs(dir, &fs) != 0) return fail("statvfs");
+    if (fs.f_flag & ST_NOSUID) {
+        const char* failed = make_own_place();
+        if (failed != NULL) {
+            char reason[512];
+            (void)snprintf(
+                reason, sizeof reason,
+                TARNVEL_REASON_NOSUID
+                ", and a tmpfs without nosuid could not be mounted in a mount namespace of the "
+                "test's own (%s); set TMPDIR to a directory on a file system "
+                "without nosuid to run these",
+                failed);
+            return test_skip(reason);
+        }
+        if (statvfs(dir, &fs) != 0) return fail("statvfs");
+        if (fs.f_flag & ST_NOSUID) {
+            errno = EINVAL;
+            return fail("the tmpfs mounted without nosuid is nosuid");
+        }
+    }
+
+    const char* why = why_files_cannot_be_given_away(dir);
+    if (why != NULL) return test_skip(why);
+    return PASSED;
+}
+
 struct run_request {
     int no_new_privs;
     const char* argument;
@@ -177,41 +216,14 @@ static int run(int argc, char** argv)
     if (why != NULL) return test_skip(why);
 #ifdef PR_GET_NO_NEW_PRIVS
     if (prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1)
-        return test_skip("no_new_privs is set for this process, so the kernel ignores set-ID bits; "
+        return test_skip(TARNVEL_REASON_NO_NEW_PRIVS
+                         ", so the kernel ignores set-ID bits; "
                          "run the suite without no_new_privs to run these");
 #endif
-    const char* tmp = getenv("TMPDIR");
-    (void)snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", tmp != NULL && *tmp ? tmp : "/tmp");
-    if (mkdtemp(dir) == NULL) {
-        dir[0] = '\0';
-        return fail("mkdtemp");
-    }
-    if (chmod(dir, 0755) != 0) return fail("chmod");
-    struct statvfs fs;
-    if (statvfs(dir, &fs) != 0) return fail("statvfs");
-    if (fs.f_flag & ST_NOSUID) {
-        const char* failed = make_own_place();
-        if (failed != NULL) {
-            char reason[512];
-            (void)snprintf(reason, sizeof reason,
-                           "the temporary directory is on a nosuid file system, and a tmpfs "
-                           "without nosuid could not be mounted in a mount namespace of the "
-                           "test's own (%s); set TMPDIR to a directory on a file system "
-                           "without nosuid to run these",
-                           failed);
-            return test_skip(reason);
-        }
-        if (statvfs(dir, &fs) != 0) return fail("statvfs");
-        if (fs.f_flag & ST_NOSUID) {
-            errno = EINVAL;
-            return fail("the tmpfs mounted without nosuid is nosuid");
-        }
-    }
+    int rc = make_dir();
+    if (rc != PASSED) return rc;
 
-    why = why_files_cannot_be_given_away(dir);
-    if (why != NULL) return test_skip(why);
-
-    int rc = install_copy(program);
+    rc = install_copy(program);
     if (rc != PASSED) return rc;
     /* Whether the kernel honours set-ID bits here at all, whatever the
        library answers. */
@@ -224,7 +236,8 @@ static int run(int argc, char** argv)
     if (strcmp(output, elevated) != 0) {
         char reason[512];
         (void)snprintf(reason, sizeof reason,
-                       "the kernel does not honour set-ID bits here: a set-user-ID and "
+                       TARNVEL_REASON_SETID_IGNORED
+                       ": a set-user-ID and "
                        "set-group-ID copy ran with effective IDs %.64s, not %s; run the suite "
                        "where set-ID programs take effect to run these",
                        output, elevated);
