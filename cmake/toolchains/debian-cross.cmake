@@ -1,26 +1,29 @@
 # SPDX-License-Identifier: MIT
 # A cross build with one of Debian's cross toolchains (g++-<triple>), its
 # programs run under qemu-user.  The target is named by its GNU triple:
-#   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian-cross.cmake
-#   -DTARNVEL_CROSS_TRIPLE=powerpc64le-linux-gnu
-# Each target this file knows is a row of the table below: an architecture
-# is added with a row here and its presets.
-
-# triple                   CMAKE_SYSTEM_PROCESSOR  how its programs run
+#   TARNVEL_CROSS_TRIPLE=powerpc64le-linux-gnu cmake --workflow --preset cross
+# or -DCMAKE_TOOLCHAIN_FILE=<this file> -DTARNVEL_CROSS_TRIPLE=<triple>.
+# Each target is a row of the table below, and an architecture is added
+# with a row and nothing else: CI installs g++-<triple> for each row with
+# a library kind and runs the cross preset for it.
+#
+# triple, CMAKE_SYSTEM_PROCESSOR, how its programs run, and the library
+# kind that CI builds and tests (BUILD_SHARED_LIBS's default here), or
+# "port" for a target tried by hand, whose default is the shared library.
 set(tarnvel_cross_targets
-    "aarch64-linux-gnu         aarch64    qemu-aarch64"
-    "alpha-linux-gnu           alpha      qemu-alpha"
-    "arm-linux-gnueabi         arm        qemu-arm"
-    "arm-linux-gnueabihf       arm        qemu-arm"
-    "hppa-linux-gnu            parisc     qemu-hppa"
-    "i686-linux-gnu            i686       loader:ld-linux.so.2"
-    "mips-linux-gnu            mips       qemu-mips"
-    "mips64el-linux-gnuabi64   mips64     qemu-mips64el"
-    "powerpc-linux-gnu         ppc        qemu-ppc"
-    "powerpc64-linux-gnu       ppc64      qemu-ppc64"
-    "powerpc64le-linux-gnu     ppc64le    qemu-ppc64le"
-    "riscv64-linux-gnu         riscv64    qemu-riscv64"
-    "s390x-linux-gnu           s390x      qemu-s390x")
+    "aarch64-linux-gnu         aarch64    qemu-aarch64            shared"
+    "alpha-linux-gnu           alpha      qemu-alpha              port"
+    "arm-linux-gnueabi         arm        qemu-arm                shared"
+    "arm-linux-gnueabihf       arm        qemu-arm                shared"
+    "hppa-linux-gnu            parisc     qemu-hppa               port"
+    "i686-linux-gnu            i686       loader:ld-linux.so.2    shared"
+    "mips-linux-gnu            mips       qemu-mips               port"
+    "mips64el-linux-gnuabi64   mips64     qemu-mips64el           shared"
+    "powerpc-linux-gnu         ppc        qemu-ppc                static"
+    "powerpc64-linux-gnu       ppc64      qemu-ppc64              port"
+    "powerpc64le-linux-gnu     ppc64le    qemu-ppc64le            shared"
+    "riscv64-linux-gnu         riscv64    qemu-riscv64            shared"
+    "s390x-linux-gnu           s390x      qemu-s390x              shared")
 # "loader:<name>": an x86_64 kernel runs the target's programs natively
 # (i686; qemu-i386 hangs in fork), and the target's own loader starts the
 # dynamically linked ones, since the host has no libraries of the target's.
@@ -37,11 +40,17 @@ endforeach()
 if(NOT TARNVEL_CROSS_TRIPLE OR NOT row)
     string(REGEX REPLACE " [^;]*" "" known "${tarnvel_cross_targets}")
     list(JOIN known ", " known)
-    message(FATAL_ERROR "TARNVEL_CROSS_TRIPLE is '${TARNVEL_CROSS_TRIPLE}'; "
-        "cmake/toolchains/debian-cross.cmake knows ${known}")
+    message(FATAL_ERROR "TARNVEL_CROSS_TRIPLE is '${TARNVEL_CROSS_TRIPLE}': set it (for the cross "
+        "preset, in the environment) to a triple that cmake/toolchains/debian-cross.cmake knows: ${known}")
 endif()
 list(GET row 1 CMAKE_SYSTEM_PROCESSOR)
 list(GET row 2 run)
+list(GET row 3 kind)
+set(shared ON)
+if(kind STREQUAL "static")
+    set(shared OFF)
+endif()
+set(BUILD_SHARED_LIBS ${shared} CACHE BOOL "Build the shared library (this target's default: ${kind})")
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${TARNVEL_CROSS_TRIPLE}-gcc)
@@ -62,4 +71,6 @@ else()
 endif()
 unset(row)
 unset(run)
+unset(kind)
+unset(shared)
 unset(root)
