@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: MIT
 # After a test run: lists the tests that CTest counted as skipped or not
-# run, grouped by the reason each printed, every test once.  A test that
-# CTest counted as skipped for anything but the skip exit status (an output
-# pattern, a DISABLED property), or that gave no reason, fails the run; with
-# TARNVEL_NO_SKIPS=1 in the environment any test that did not run does.
+# run, grouped by the reason each printed, every test once, or says that
+# none were; and fails the run where the skip rule of HACKING.md ("Skips")
+# says it fails.
 #   cmake -DVERDICTS=<JUnit file of the run> -DMARKER=<skip marker>
 #         -DEXIT_CODE=<skip exit status> -P skip_report.cmake
 

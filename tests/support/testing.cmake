@@ -1,19 +1,12 @@
 # SPDX-License-Identifier: MIT
 # How a test is added, how it skips, and how the skips are reported; used
-# by this tree's tests and by the tests of an installed tarnvel alike.
-#
-# A test that cannot run here prints one line, "skipped: <why>", and exits
-# with status 77, which CTest counts as skipped.  Any other non-zero status
-# is a failure, whatever the test printed.  The C programs and the
-# GoogleTest main get both as TARNVEL_SKIP_MARKER and TARNVEL_SKIP_EXIT_CODE
-# (tarnvel_test_support).
-#
-# After every run, skip_report.cmake lists the tests that CTest itself
-# counted as skipped or not run, from the verdicts CTest writes to
-# TARNVEL_CTEST_VERDICTS (ctest_verdicts.cmake), each with its reason.  A
-# test that did not run for another cause, or gave no reason, fails the
-# run, and with TARNVEL_NO_SKIPS=1 in the environment any skip does.  The
-# test presets write the verdicts there (outputJUnitFile), and so do
+# by this tree's tests and by the tests of an installed tarnvel alike.  The
+# rule is told in HACKING.md ("Skips"); here are its marker and exit
+# status, which the C programs and the GoogleTest main get as
+# TARNVEL_SKIP_MARKER and TARNVEL_SKIP_EXIT_CODE (tarnvel_test_support),
+# and the report that skip_report.cmake gives after every run, from the
+# verdicts CTest writes to TARNVEL_CTEST_VERDICTS (ctest_verdicts.cmake).
+# The test presets write them there (outputJUnitFile), and so do
 # debian/rules and debian/tests/installed-tests; a plain ctest run needs
 # --output-junit with that path, and the report says so.  Under
 # TARNVEL_NO_SKIPS=1 a run whose verdicts are not there fails, so a copy
