@@ -6,6 +6,9 @@
 # member's, for an archive), <prefix>_FLAGS to the compiler flags of its
 # row in the record, or of the row "*", and <prefix>_MARKS to its
 # control-flow marks, empty where it has none.
+#   tarnvel_check_control_flow_marks(<out> <readelf> <record> <binary>...)
+# sets <out> to what is wrong with the binaries' control-flow marks (the
+# first binary's machine decides), or to nothing.
 
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 
@@ -40,4 +43,18 @@ function(tarnvel_expected_hardening binary readelf record prefix)
     set(${prefix}_MACHINE "${machine}" PARENT_SCOPE)
     set(${prefix}_FLAGS "${flags}" PARENT_SCOPE)
     set(${prefix}_MARKS "${marks_${row}}" PARENT_SCOPE)
+endfunction()
+
+function(tarnvel_check_control_flow_marks out readelf record)
+    list(GET ARGN 0 first)
+    tarnvel_expected_hardening("${first}" ${readelf} "${record}" expected)
+    set(problem "")
+    if(expected_MARKS)
+        tarnvel_run(${readelf} -n ${ARGN})
+        string(FIND "${run_output}" "${expected_MARKS}" at)
+        if(at EQUAL -1)
+            set(problem "control-flow marks for ${expected_MACHINE}: no \"${expected_MARKS}\" in readelf -n")
+        endif()
+    endif()
+    set(${out} "${problem}" PARENT_SCOPE)
 endfunction()

@@ -1,24 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Checks what a built binary defines, refers to, needs and carries.
-#   cmake -DCHECK=<object_code|shared_library|c_program> -DFILES=<paths> -DNM=<nm>
-#         -DREADELF=<readelf> -DVERSION_SCRIPT=<src/tarnvel.map> -DC_LIBRARY=<name>
-#         [-DSANITIZED=<sanitizers>]
-#         [-DVERSIONED=ON] [-DHARDENED=ON] [-DRECORD=<hardening_record.txt>]
-#         [-DLIBRARY=<shared library a C program links>] -P check_binary.cmake
-# object_code: the library's object code defines only the exported
-#   functions, as strong global functions, refers only to the identity
-#   queries and holds no writable data (so no state); with RECORD it
-#   carries the control-flow marks that the hardening record wants for its
-#   machine (IBT and SHSTK on x86, BTI and PAC on 64-bit Arm).
-# shared_library: exports only the exported functions, as strong global
-#   functions, in their version nodes if VERSIONED, which the dynamic
-#   section then defines, and needs only the C library; if HARDENED, has
-#   RELRO, immediate binding and a non-executable stack.  Nothing here
-#   depends on the linker.
-# c_program: a C program needs nothing but the C library, and through
-#   LIBRARY, nothing but what the shared library needs.
-# Sanitizer builds add their runtime's symbols, sections and libraries;
-# those are left out of the comparison.
+# What the checks of the built binaries share: reading what a binary
+# defines, refers to, exports and needs, and collecting what differs from
+# what is expected.  Each check script includes this after its arguments:
+#   FILES=<paths> NM=<nm> READELF=<readelf> VERSION_SCRIPT=<src/tarnvel.map>
+#   C_LIBRARY=<name> [SANITIZED=<sanitizers>]
+# collects its findings with expect(), expect_match() and the rest, and
+# ends with tarnvel_binary_check_done().  Nothing here depends on the
+# linker.  Sanitizer builds add their runtime's symbols, sections and
+# libraries; those are left out of the comparison.
 
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
@@ -158,53 +147,11 @@ macro(expect_only_c_library binary)
     expect("needed libraries" "${problems}" "")
 endmacro()
 
-if(CHECK STREQUAL "object_code")
-    symbols(defined OFF -g --defined-only)
-    expect("global symbols defined" "${defined}" "${exported_functions}")
-    expect_strong_functions(-s)
-    symbols(referenced OFF -u)
-    expect("symbols referred to" "${referenced}" "${identity_queries}")
-    writable_sections(writable)
-    expect("writable data (the module keeps no state)" "${writable}" "")
-    if(RECORD)
-        list(GET FILES 0 code)
-        tarnvel_expected_hardening("${code}" ${READELF} "${RECORD}" expected)
-        if(expected_MARKS)
-            tarnvel_run(${READELF} -n ${FILES})
-            string(FIND "${run_output}" "${expected_MARKS}" at)
-            if(at EQUAL -1)
-                string(APPEND failures "  control-flow marks for ${expected_MACHINE}: no \"${expected_MARKS}\" in readelf -n\n")
-            endif()
-        endif()
+# Fails with what differed, or says the binary is as expected.
+macro(tarnvel_binary_check_done)
+    get_filename_component(check "${CMAKE_SCRIPT_MODE_FILE}" NAME_WE)
+    if(failures)
+        message(FATAL_ERROR "${FILES}:\n${failures}")
     endif()
-elseif(CHECK STREQUAL "shared_library")
-    symbols(exported ON -D --defined-only)
-    set(expected_exports "${exported_functions}")
-    if(VERSIONED)
-        set(expected_exports "${versioned_exports}")
-        list(SORT expected_exports)
-        version_definitions(defined_nodes)
-        set(expected_nodes "${version_nodes}")
-        list(SORT expected_nodes)
-        expect("version definitions" "${defined_nodes}" "${expected_nodes}")
-    endif()
-    expect("exported symbols" "${exported}" "${expected_exports}")
-    expect_strong_functions(--dyn-syms)
-    expect_only_c_library(${FILES})
-    if(HARDENED)
-        tarnvel_run(${READELF} -d ${FILES})
-        expect_match("immediate binding" "${run_output}" "\\((FLAGS|FLAGS_1)\\)[^\n]*NOW")
-        tarnvel_run(${READELF} -lW ${FILES})
-        expect_match("RELRO segment" "${run_output}" "GNU_RELRO")
-        expect_match("non-executable stack" "${run_output}" "GNU_STACK[^\n]* RW  ")
-    endif()
-elseif(CHECK STREQUAL "c_program")
-    expect_only_c_library(${FILES})
-else()
-    message(FATAL_ERROR "unknown CHECK '${CHECK}'")
-endif()
-
-if(failures)
-    message(FATAL_ERROR "${FILES}:\n${failures}")
-endif()
-message(STATUS "${CHECK} ${FILES}: as expected")
+    message(STATUS "${check} ${FILES}: as expected")
+endmacro()

@@ -1,0 +1,24 @@
+# SPDX-License-Identifier: MIT
+# The library's object code defines only the exported functions, as strong
+# global functions, refers only to the identity queries and holds no
+# writable data (so no state); with RECORD it carries the control-flow
+# marks that the hardening record wants for its machine (IBT and SHSTK on
+# x86, BTI and PAC on 64-bit Arm).
+#   cmake <the arguments of binary_checks.cmake> [-DRECORD=<hardening_record.txt>]
+#         -P check_object_code.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/binary_checks.cmake)
+
+symbols(defined OFF -g --defined-only)
+expect("global symbols defined" "${defined}" "${exported_functions}")
+expect_strong_functions(-s)
+symbols(referenced OFF -u)
+expect("symbols referred to" "${referenced}" "${identity_queries}")
+writable_sections(writable)
+expect("writable data (the module keeps no state)" "${writable}" "")
+if(RECORD)
+    tarnvel_check_control_flow_marks(problem ${READELF} "${RECORD}" ${FILES})
+    expect("control-flow marks" "${problem}" "")
+endif()
+
+tarnvel_binary_check_done()
