@@ -7,9 +7,16 @@
 include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
 
 set(ENV{CC} "${C_COMPILER}")
+# Meson runs pkg-config itself: a tarnvel.pc that names its prefix is
+# pointed at this one through the pkg-config command of a native file.
+set(native_file "")
+if(define_prefix)
+    file(WRITE "${WORK_DIR}/native.ini" "[binaries]\npkgconfig = ['${PKG_CONFIG}', '${define_prefix}']\n")
+    set(native_file "--native-file=${WORK_DIR}/native.ini")
+endif()
 foreach(method IN ITEMS pkg-config cmake)
     set(dir "${WORK_DIR}/meson-${method}")
-    tarnvel_run(${MESON} setup "${dir}" "${CONSUMER_DIR}" -Dmethod=${method}
+    tarnvel_run(${MESON} setup "${dir}" "${CONSUMER_DIR}" ${native_file} -Dmethod=${method}
         "-Dcmake_prefix_path=${prefix}" "-Dc_args=-H ${sanitize_flags}"
         "-Dc_link_args=-Wl,--trace -Wl,-rpath,${libdir} ${sanitize_flags}")
     string(REGEX MATCH "found tarnvel ([^\n]*)" found "${run_output}")
