@@ -10,12 +10,23 @@ cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 # ctest lists the tests from a copy of the build's test files: run in the
 # build itself, it would replace the log of the test run it is part of.
+# The files are the top one and those its subdirs() name, and so on down:
+# test projects that other tests build in the tree have files of their
+# own, which come and go while this runs beside them.
 tarnvel_fresh_work_dir("${WORK_DIR}")
-file(GLOB_RECURSE test_files RELATIVE "${BUILD_DIR}" "${BUILD_DIR}/*CTestTestfile.cmake")
-foreach(test_file IN LISTS test_files)
-    get_filename_component(directory "${WORK_DIR}/${test_file}" DIRECTORY)
-    file(COPY "${BUILD_DIR}/${test_file}" DESTINATION "${directory}")
-endforeach()
+set(pending ".")
+while(pending)
+    list(POP_FRONT pending directory)
+    file(COPY "${BUILD_DIR}/${directory}/CTestTestfile.cmake" DESTINATION "${WORK_DIR}/${directory}")
+    file(STRINGS "${BUILD_DIR}/${directory}/CTestTestfile.cmake" subdirs REGEX "^subdirs\\(")
+    foreach(line IN LISTS subdirs)
+        string(REGEX REPLACE "^subdirs\\(\"?([^\")]*)\"?\\)$" "\\1" subdir "${line}")
+        if(IS_ABSOLUTE "${subdir}")
+            file(RELATIVE_PATH subdir "${BUILD_DIR}/${directory}" "${subdir}")
+        endif()
+        list(APPEND pending "${directory}/${subdir}")
+    endforeach()
+endwhile()
 execute_process(COMMAND ${CTEST} --test-dir ${WORK_DIR} --show-only=json-v1
     OUTPUT_VARIABLE json ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
