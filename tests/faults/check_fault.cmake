@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the suite with the library made from tests/faults/<FAULT>.cpp,
-# runs it, and checks that each of LAYERS failed: at least one test of the
-# layer failed ("<layer>:every": each of them did), and none skipped.
+# runs the tests of each of LAYERS, and checks that each layer failed: at
+# least one of its tests failed ("<layer>:every": each of them did), and
+# none skipped.
 #   cmake -DFAULT=<name> "-DLAYERS=<layer[:every]>;..." -DSOURCE_DIR=<tree>
 #         -DWORK_DIR=<scratch build> -DGENERATOR=<generator> -DC_COMPILER=<cc>
 #         -DCXX_COMPILER=<c++> -P check_fault.cmake
@@ -25,16 +26,18 @@ else()
         "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
         -DTARNVEL_TEST_FAULT=${FAULT})
 endif()
-# The run fails, as it should; its verdicts tell which layers saw it.  Four
-# tests at a time, as the test presets run them.
-tarnvel_run_ctest("${WORK_DIR}" run --parallel 4)
-set(out "${run_PRINTED}")
-
+# Each layer's tests are run, and fail, as they should; CTest's verdicts
+# tell whether they saw the fault.  The tests of the other layers say
+# nothing of it, and are not run.  Four tests at a time, as the test
+# presets run them.
 set(summary "")
 set(problems "")
+set(out "")
 foreach(spec IN LISTS LAYERS)
     string(REPLACE ":" ";" spec "${spec}")
     list(POP_FRONT spec layer every)
+    tarnvel_run_ctest("${WORK_DIR}" run --parallel 4 -R "^${layer}\\.")
+    string(APPEND out "${run_PRINTED}")
     set(total 0)
     set(failed 0)
     set(passed "")
