@@ -2,22 +2,26 @@
 # Checks that the library target is built with every hardening flag that
 # the hardening record wants for its processor, and that no later flag
 # takes one back.
-#   cmake -DOPTIONS_FILE=<file> -DCODE=<the library's code> -DREADELF=<readelf>
+#   cmake -DCOMPILE_COMMANDS=<compile_commands.json> -DLIBRARY_BUILD=<file>
+#         -DCODE=<the library's code> -DREADELF=<readelf>
 #         -DRECORD=<hardening_record.txt> -DNO_UNDEFINED=ON|OFF
+#         ["-DREJECTED=<the flags that configure found the toolchain lacks>"]
 #         -P check_hardening_flags.cmake
-# The compiler flags come from the record's row for CODE's ELF machine.
-# OPTIONS_FILE holds the target's compile options and then its link
-# options, one line each, in the order in which they reach the command
-# line.  Flags that leave no trace in the binary, such as -z defs and
-# stack-clash probes in a function with a small frame, are only seen here.
+# The compiler flags come from the record's row for CODE's ELF machine,
+# and are looked for in the command that compiled each of the library's
+# sources, as the build wrote it: what the compiler was given, not what
+# CMake was asked for.  LIBRARY_BUILD sets SOURCES, the library's sources,
+# and LINK_OPTIONS, its link options in the order in which they reach the
+# command line.  Flags that leave no trace in the
+# binary, such as -z defs and stack-clash probes in a function with a
+# small frame, are only seen here.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
 tarnvel_expected_hardening("${CODE}" ${READELF} "${RECORD}" expected)
 set(COMPILE_FLAGS "${expected_FLAGS}")
 
-file(STRINGS "${OPTIONS_FILE}" properties)
-list(GET properties 0 compile_options)
-list(GET properties 1 link_options)
+include("${LIBRARY_BUILD}")
+list(JOIN LINK_OPTIONS " " link_options)
 set(expected_link relro now noexecstack)
 if(NO_UNDEFINED)
     list(APPEND expected_link defs)
@@ -26,6 +30,8 @@ endif()
 set(link_negations "relro=norelro" "now=lazy" "noexecstack=execstack" "defs=undefs")
 
 set(problems "")
+set(missing "")
+set(compile_commands_shown "")
 # The last place of a flag in the given words must come after the last
 # place of any word that takes it back (matched by the regular expression).
 function(expect_last words flag taken_back_regex shown_as)
@@ -43,21 +49,54 @@ function(expect_last words flag taken_back_regex shown_as)
     endforeach()
     if(last EQUAL -1)
         list(APPEND problems "without ${shown_as}")
+        list(APPEND missing ${shown_as})
     elseif(taken_back GREATER last)
         list(APPEND problems "with ${shown_as} taken back by a later ${taker}")
     endif()
     set(problems "${problems}" PARENT_SCOPE)
+    set(missing "${missing}" PARENT_SCOPE)
 endfunction()
+
+# Each source's compile command, as a list of arguments.
+file(READ "${COMPILE_COMMANDS}" commands)
+string(JSON count LENGTH "${commands}")
+set(compile_commands "")
+foreach(source IN LISTS SOURCES)
+    file(REAL_PATH "${source}" source)
+    set(found "")
+    if(count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(index RANGE ${last})
+            string(JSON file GET "${commands}" ${index} file)
+            string(JSON directory GET "${commands}" ${index} directory)
+            file(REAL_PATH "${file}" file BASE_DIRECTORY "${directory}")
+            if(file STREQUAL source)
+                string(JSON found GET "${commands}" ${index} command)
+            endif()
+        endforeach()
+    endif()
+    if(NOT found)
+        message(FATAL_ERROR "${COMPILE_COMMANDS} has no command that compiles ${source}")
+    endif()
+    list(APPEND compile_commands "${found}")
+endforeach()
 
 # -f<name>[=<value>] is taken back by -fno-<name> or -f<name>=<other>,
 # likewise for -m.
-string(REGEX MATCHALL "-[fm][A-Za-z0-9_.,=+-]+" compile_flags "${compile_options}")
-foreach(flag IN LISTS COMPILE_FLAGS)
-    if(NOT flag MATCHES "^-([fm])([^=]+)(=.*)?$")
-        message(FATAL_ERROR "cannot check ${flag}")
+foreach(command IN LISTS compile_commands)
+    separate_arguments(compile_flags UNIX_COMMAND "${command}")
+    list(FILTER compile_flags INCLUDE REGEX "^-[fm]")
+    set(problems_before "${problems}")
+    foreach(flag IN LISTS COMPILE_FLAGS)
+        if(NOT flag MATCHES "^-([fm])([^=]+)(=.*)?$")
+            message(FATAL_ERROR "cannot check ${flag}")
+        endif()
+        expect_last("${compile_flags}" ${flag}
+            "^-${CMAKE_MATCH_1}(no-${CMAKE_MATCH_2}$|${CMAKE_MATCH_2}=)" ${flag})
+    endforeach()
+    if(NOT problems STREQUAL problems_before)
+        string(APPEND compile_commands_shown "\n${command}")
     endif()
-    expect_last("${compile_flags}" ${flag}
-        "^-${CMAKE_MATCH_1}(no-${CMAKE_MATCH_2}$|${CMAKE_MATCH_2}=)" ${flag})
 endforeach()
 
 string(REGEX MATCHALL "(LINKER:|-Wl,)-z,[a-z]+" link_flags "${link_options}")
@@ -70,10 +109,26 @@ foreach(keyword IN LISTS expected_link)
 endforeach()
 
 if(problems)
+    # Switching the hardening off is advice only for a flag that the
+    # toolchain itself turned away at configure time.
+    set(toolchain_lacks "")
+    foreach(flag IN LISTS missing)
+        if(flag IN_LIST REJECTED)
+            list(APPEND toolchain_lacks ${flag})
+        endif()
+    endforeach()
+    if(toolchain_lacks)
+        list(JOIN toolchain_lacks ", " toolchain_lacks)
+        set(advice "This toolchain does not take ${toolchain_lacks}: a toolchain without these flags "
+            "needs -DTARNVEL_HARDENING=OFF.")
+    else()
+        set(advice "Configure found that the toolchain takes every one of them: the build lost them "
+            "on the way to the command line.")
+    endif()
     list(JOIN problems "; " problems)
     message(FATAL_ERROR "the library for ${expected_MACHINE} is built ${problems}\n"
-        "compile options: ${compile_options}\nlink options: ${link_options}\n"
-        "A toolchain without these flags needs -DTARNVEL_HARDENING=OFF.")
+        "compile commands that fall short:${compile_commands_shown}\nlink options: ${link_options}\n"
+        ${advice})
 endif()
 list(TRANSFORM expected_link PREPEND "-z,")
 message(STATUS "the library for ${expected_MACHINE} is built with ${COMPILE_FLAGS} and ${expected_link}, none taken back")
