@@ -7,20 +7,52 @@
 include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
 
 set(ENV{CC} "${C_COMPILER}")
+
+# Meson splits a list option given on its command line at spaces and
+# commas, so the paths go to it in a native file, as Meson strings.
+function(meson_array out)
+    set(items "")
+    foreach(item IN LISTS ARGN)
+        string(REPLACE "\\" "\\\\" item "${item}")
+        string(REPLACE "'" "\\'" item "${item}")
+        list(APPEND items "'${item}'")
+    endforeach()
+    list(JOIN items ", " items)
+    set(${out} "[${items}]" PARENT_SCOPE)
+endfunction()
+separate_arguments(sanitize_list UNIX_COMMAND "${sanitize_flags}")
 # Meson runs pkg-config itself: a tarnvel.pc that names its prefix is
-# pointed at this one through the pkg-config command of a native file.
-set(native_file "")
-if(define_prefix)
-    file(WRITE "${WORK_DIR}/native.ini" "[binaries]\npkgconfig = ['${PKG_CONFIG}', '${define_prefix}']\n")
-    set(native_file "--native-file=${WORK_DIR}/native.ini")
+# pointed at this one through the pkg-config command.  Where pkg-config
+# splits the bytes of a letter in the prefix's path, Meson gets them whole.
+set(pkg_config ${PKG_CONFIG} ${define_prefix})
+tarnvel_run(${pkg_config} --cflags --libs tarnvel)
+if(run_output MATCHES "\\\\[^ -~]")
+    message(STATUS "${PKG_CONFIG} escapes each byte of a non-ASCII letter apart, which Meson cannot "
+        "decode: Meson runs it through unsplit_pkg_config.sh")
+    list(PREPEND pkg_config sh "${CMAKE_CURRENT_LIST_DIR}/unsplit_pkg_config.sh")
 endif()
-foreach(method IN ITEMS pkg-config cmake)
+meson_array(pkg_config ${pkg_config})
+meson_array(c_args -H ${sanitize_list})
+meson_array(c_link_args -Wl,--trace "-Wl,-rpath,${libdir}" ${sanitize_list})
+meson_array(cmake_prefix_path "${prefix}")
+set(native_file "${WORK_DIR}/native.ini")
+file(WRITE "${native_file}" "[binaries]\npkgconfig = ${pkg_config}\n"
+    "[built-in options]\nc_args = ${c_args}\nc_link_args = ${c_link_args}\n"
+    "cmake_prefix_path = ${cmake_prefix_path}\n")
+
+# Each method must be the one that found the library: Meson names it as
+# the dependency's type.
+set(methods pkg-config cmake)
+set(types pkgconfig cmake)
+foreach(method type IN ZIP_LISTS methods types)
     set(dir "${WORK_DIR}/meson-${method}")
-    tarnvel_run(${MESON} setup "${dir}" "${CONSUMER_DIR}" ${native_file} -Dmethod=${method}
-        "-Dcmake_prefix_path=${prefix}" "-Dc_args=-H ${sanitize_flags}"
-        "-Dc_link_args=-Wl,--trace -Wl,-rpath,${libdir} ${sanitize_flags}")
-    string(REGEX MATCH "found tarnvel ([^\n]*)" found "${run_output}")
+    tarnvel_run(${MESON} setup "${dir}" "${CONSUMER_DIR}" "--native-file=${native_file}" -Dmethod=${method})
+    string(REGEX MATCH "found tarnvel ([^\n]*) through ([^\n]*)" found "${run_output}")
     expect_version("Meson's dependency('tarnvel', method: '${method}')" "${CMAKE_MATCH_1}")
+    if(NOT CMAKE_MATCH_2 STREQUAL type)
+        message(FATAL_ERROR "Meson's dependency('tarnvel', method: '${method}') found it as "
+            "[${CMAKE_MATCH_2}], expected [${type}]:\n${run_output}")
+    endif()
     tarnvel_run(${MESON} compile -C "${dir}")
     set(build_output "${run_output}${run_error}")
     set(link_dir "${dir}")

@@ -27,9 +27,21 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
 # linker's --trace in its output (build_output, linked in link_dir): the
 # header in includedir, and the library of the kind linked in libdir.  A
 # copy of tarnvel on the default search paths must not stand in for them.
+# Both tools print one whole path a line (-H after dots and a space, an
+# archive's member after the archive's path in parentheses), so a path
+# keeps its spaces.
 function(expect_used linked_shared)
-    string(REGEX MATCHALL "[^\n]*tarnvel/uid\\.h" header_paths "${build_output}")
-    string(REGEX MATCHALL "[^\n ()]*/libtarnvel\\.(so|a)[^\n ()]*" library_paths "${build_output}")
+    string(REPLACE ";" "\\;" lines "${build_output}")
+    string(REPLACE "\n" ";" lines "${lines}")
+    set(header_paths "")
+    set(library_paths "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^\\.+ (.*/tarnvel/uid\\.h)$")
+            list(APPEND header_paths "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^\\(?(.*/libtarnvel\\.(so[.0-9]*|a))\\)?(\\([^()]*\\))?$")
+            list(APPEND library_paths "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
     set(kind a)
     if(linked_shared)
         set(kind so)
@@ -40,7 +52,6 @@ function(expect_used linked_shared)
     foreach(what IN ITEMS header library)
         set(used "")
         foreach(path IN LISTS ${what}_paths)
-            string(REGEX REPLACE "^[. ]*\\.+ " "" path "${path}")
             file(REAL_PATH "${path}" path BASE_DIRECTORY "${link_dir}")
             list(APPEND used "${path}")
         endforeach()
