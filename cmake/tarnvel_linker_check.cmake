@@ -5,7 +5,10 @@
 # Included before project().
 
 set(tarnvel_linker_packages "lld=lld" "mold=mold" "gold=binutils" "bfd=binutils")
-foreach(flags IN ITEMS "${CMAKE_EXE_LINKER_FLAGS}" "${CMAKE_SHARED_LINKER_FLAGS}")
+# The flags are read wherever they may come from: the cache, what the
+# presets add to (the *_INIT variables), and the environment's LDFLAGS.
+foreach(flags IN ITEMS "${CMAKE_EXE_LINKER_FLAGS}" "${CMAKE_SHARED_LINKER_FLAGS}"
+        "${CMAKE_EXE_LINKER_FLAGS_INIT}" "${CMAKE_SHARED_LINKER_FLAGS_INIT}" "$ENV{LDFLAGS}")
     if(flags MATCHES "-fuse-ld=([A-Za-z0-9_.-]+)")
         set(linker "${CMAKE_MATCH_1}")
         find_program(TARNVEL_LINKER_${linker} NAMES ld.${linker} ${linker})

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The library's object code defines only the exported functions, as strong
+# The library's object code is machine code, which any linker can read,
+# and defines only the exported functions, as strong
 # global functions, refers only to the identity queries and holds no
 # writable data (so no state); with RECORD it carries the control-flow
 # marks that the hardening record wants for its machine (IBT and SHSTK on
@@ -8,6 +9,17 @@
 #         -P check_object_code.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/binary_checks.cmake)
+
+# An object of link-time optimisation's intermediate code is not ELF
+# (LLVM bitcode), or is ELF holding only GCC's .gnu.lto_ sections.
+set(intermediate "")
+foreach(file IN LISTS FILES)
+    execute_process(COMMAND ${READELF} -S -W "${file}" RESULT_VARIABLE rc OUTPUT_VARIABLE sections ERROR_QUIET)
+    if(NOT rc EQUAL 0 OR sections MATCHES "\\.gnu\\.lto_")
+        list(APPEND intermediate "${file}")
+    endif()
+endforeach()
+expect("objects without machine code (intermediate code of link-time optimisation)" "${intermediate}" "")
 
 symbols(defined OFF -g --defined-only)
 expect("global symbols defined" "${defined}" "${exported_functions}")

@@ -36,6 +36,11 @@
 
 enum { PASSED = 0, FAILED = 1 };
 
+/* A GNU extension of statvfs, which not every C library has. */
+#ifndef ST_NOEXEC
+#define ST_NOEXEC 0
+#endif
+
 static char dir[4096];
 static char copy[4096 + 16];
 static int own_mount; /* a tmpfs of the driver's own is mounted on dir */
@@ -55,8 +60,8 @@ static void remove_copy(void)
     if (dir[0] != '\0') rmdir(dir);
 }
 
-/* Where the temporary directory is on a nosuid file system (as /tmp is on
-   many systems), mounts a tmpfs without nosuid on dir, in a mount
+/* Where the temporary directory is on a nosuid or noexec file system (as
+   /tmp is on many systems), mounts a tmpfs without either on dir, in a mount
    namespace of this process's own, so that the copy's set-ID bits take
    effect.  NULL when it is done, else what failed. */
 static const char* make_own_place(void)
@@ -79,6 +84,60 @@ static const char* make_own_place(void)
     return what;
 #else
     return "no private mount namespace on this system";
+#endif
+}
+
+#ifdef __linux__
+/* Whether mount point path, as /proc/self/mountinfo writes it (a space,
+   tab, newline or backslash as a backslash and three octal digits), is
+   want. */
+static int is_mount_point(const char* path, const char* want)
+{
+    while (*path != '\0') {
+        int c = (unsigned char)*path++;
+        if (c == '\\' && path[0] >= '0' && path[0] <= '7' && path[1] >= '0' && path[1] <= '7' &&
+            path[2] >= '0' && path[2] <= '7') {
+            c = (path[0] - '0') * 64 + (path[1] - '0') * 8 + (path[2] - '0');
+            path += 3;
+        }
+        if ((unsigned char)*want++ != c) return 0;
+    }
+    return *want == '\0';
+}
+#endif
+
+/* Whether the driver's own tmpfs on dir reaches another mount namespace:
+   it is shared with a peer (or gets mounts from a master) where the
+   mounts were not made private first, as on a host whose / is shared.
+   NULL when it reaches no other, else what is wrong. */
+static const char* own_place_escapes(void)
+{
+#ifdef __linux__
+    char resolved[4096];
+    if (realpath(dir, resolved) == NULL) return "cannot resolve the temporary directory's path";
+    FILE* mounts = fopen("/proc/self/mountinfo", "re");
+    if (mounts == NULL) return "cannot read /proc/self/mountinfo";
+    static char line[8192];
+    const char* escapes = "no mount on the temporary directory in /proc/self/mountinfo";
+    while (fgets(line, sizeof line, mounts) != NULL) {
+        /* ID, parent ID, device, root, mount point, options, optional
+           fields up to "-", then the file system's own. */
+        char* fields[64];
+        int count = 0;
+        char* rest = NULL;
+        for (char* field = strtok_r(line, " \n", &rest); field != NULL && count < 64;
+             field = strtok_r(NULL, " \n", &rest))
+            fields[count++] = field;
+        if (count < 7 || !is_mount_point(fields[4], resolved)) continue;
+        escapes = NULL;
+        for (int i = 6; i < count && strcmp(fields[i], "-") != 0; ++i)
+            if (strncmp(fields[i], "shared:", 7) == 0 || strncmp(fields[i], "master:", 7) == 0)
+                escapes = "the driver's own tmpfs is shared with another mount namespace";
+    }
+    (void)fclose(mounts);
+    return escapes;
+#else
+    return NULL;
 #endif
 }
 
@@ -123,23 +182,29 @@ static int make_dir(void)
     if (chmod(dir, 0755) != 0) return fail("chmod");
     struct statvfs fs;
     if (statvfs(dir, &fs) != 0) return fail("statvfs");
-    if (fs.f_flag & ST_NOSUID) {
+    /* A copy on a noexec file system cannot run at all. */
+    if (fs.f_flag & (ST_NOSUID | ST_NOEXEC)) {
+        const char* unfit = fs.f_flag & ST_NOSUID ? TARNVEL_REASON_NOSUID : TARNVEL_REASON_NOEXEC;
         const char* failed = make_own_place();
         if (failed != NULL) {
             char reason[512];
             (void)snprintf(
                 reason, sizeof reason,
-                TARNVEL_REASON_NOSUID
-                ", and a tmpfs without nosuid could not be mounted in a mount namespace of the "
-                "test's own (%s); set TMPDIR to a directory on a file system "
-                "without nosuid to run these",
-                failed);
+                "%s, and a tmpfs without nosuid and noexec could not be mounted in a mount "
+                "namespace of the test's own (%s); set TMPDIR to a directory on a file system "
+                "without nosuid and noexec to run these",
+                unfit, failed);
             return test_skip(reason);
         }
+        const char* escapes = own_place_escapes();
+        if (escapes != NULL) {
+            (void)fprintf(stderr, "%s: %s\n", dir, escapes);
+            return FAILED;
+        }
         if (statvfs(dir, &fs) != 0) return fail("statvfs");
-        if (fs.f_flag & ST_NOSUID) {
+        if (fs.f_flag & (ST_NOSUID | ST_NOEXEC)) {
             errno = EINVAL;
-            return fail("the tmpfs mounted without nosuid is nosuid");
+            return fail("the tmpfs mounted without nosuid and noexec is nosuid or noexec");
         }
     }
 

@@ -13,6 +13,17 @@ if("$ENV{TARNVEL_NO_SKIPS}" STREQUAL "1")
     set(no_skips ON)
 endif()
 if(NOT EXISTS "${VERDICTS}")
+    # CTest runs this after ctest -N and --show-only too, whose output
+    # tools read (--show-only=json-v1 is how IDEs list the tests): where
+    # its log of this run records no test run, there is nothing to say.
+    get_filename_component(log "${VERDICTS}" DIRECTORY)
+    set(ran "")
+    if(EXISTS "${log}/LastTest.log")
+        file(STRINGS "${log}/LastTest.log" ran REGEX "^[0-9]+/[0-9]+ Testing: " LIMIT_COUNT 1)
+    endif()
+    if(NOT ran)
+        return()
+    endif()
     if(no_skips)
         message(FATAL_ERROR "TARNVEL_NO_SKIPS=1, but this run left no verdicts to count the skips "
             "from: run ctest with --output-junit ${VERDICTS}, as the test presets do.")

@@ -1,0 +1,32 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Runs a command with /tmp and /dev/shm mounted with OPTIONS (nosuid,
+# noexec, or nosuid,noexec), as Debian 13, Fedora and Arch mount them and
+# hardened hosts do: each bound onto itself and the binding remounted, in
+# a mount namespace of the command's own, so that nothing outside sees it
+# and nothing in them is hidden (a build tree or a clone may be there).
+# TMPDIR is unset, as on those systems.  CI's environments and the
+# suite's tests use this one recipe.  Where no mount namespace can be
+# made here it fails, or with --skip it skips (a line starting with
+# MARKER that gives REASON, and exit status EXIT_CODE).
+#   with_tmp_remounted.sh [--skip MARKER EXIT_CODE REASON] OPTIONS COMMAND...
+skip=
+if [ "$1" = --skip ]; then
+    skip=1 marker=$2 exit_code=$3 reason=$4
+    shift 4
+fi
+options=$1
+shift
+remount='for dir in /tmp /dev/shm; do
+    [ -d "$dir" ] || continue
+    mount --bind "$dir" "$dir" && mount -o "remount,bind,$0" "$dir" || exit; done'
+if ! unshare --mount sh -c "$remount" "$options" 2>/dev/null; then
+    if [ -n "$skip" ]; then
+        printf '%s%s (unshare --mount, mount --bind); run the suite as root, outside a chroot and a user namespace, to run it\n' \
+            "$marker" "$reason"
+        exit "$exit_code"
+    fi
+    echo "with_tmp_remounted.sh: cannot make a mount namespace with /tmp $options here" >&2
+    exit 1
+fi
+exec unshare --mount sh -c "$remount"' && unset TMPDIR && exec "$@"' "$options" "$@"
