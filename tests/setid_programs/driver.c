@@ -184,16 +184,18 @@ static int make_dir(void)
     if (statvfs(dir, &fs) != 0) return fail("statvfs");
     /* A copy on a noexec file system cannot run at all. */
     if (fs.f_flag & (ST_NOSUID | ST_NOEXEC)) {
-        const char* unfit = fs.f_flag & ST_NOSUID ? TARNVEL_REASON_NOSUID : TARNVEL_REASON_NOEXEC;
+        const int nosuid = (fs.f_flag & ST_NOSUID) != 0;
+        const int noexec = (fs.f_flag & ST_NOEXEC) != 0;
         const char* failed = make_own_place();
         if (failed != NULL) {
-            char reason[512];
+            char reason[768];
             (void)snprintf(
                 reason, sizeof reason,
-                "%s, and a tmpfs without nosuid and noexec could not be mounted in a mount "
+                "%s%s%s, and a tmpfs without nosuid and noexec could not be mounted in a mount "
                 "namespace of the test's own (%s); set TMPDIR to a directory on a file system "
                 "without nosuid and noexec to run these",
-                unfit, failed);
+                nosuid ? TARNVEL_REASON_NOSUID : "", nosuid && noexec ? "; " : "",
+                noexec ? TARNVEL_REASON_NOEXEC : "", failed);
             return test_skip(reason);
         }
         const char* escapes = own_place_escapes();

@@ -13,6 +13,7 @@
 # of the path that went wrong shows.
 
 include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/optional_tools.cmake)
 set(TARNVEL_SKIP_MARKER "skipped: ")
 set(TARNVEL_SKIP_EXIT_CODE 77)
 
