@@ -16,8 +16,9 @@ place=$(mktemp -d) || exit
 trap 'rmdir "$place"' EXIT
 setup='mount --make-rshared / && mount -t tmpfs -o nosuid,nodev,mode=1777,size=16m tarnvel-shared "$0"'
 if ! unshare --mount sh -c "$setup" "$place" 2>/dev/null; then
-    printf '%s%s (unshare --mount, mount --make-rshared, mount -t tmpfs); run the suite as root, outside a chroot and a user namespace, to run it\n' \
-        "$marker" "$reason"
+    . "$(dirname "$0")/../support/mount_namespace_refused.sh"
+    printf '%s%s (unshare --mount, mount --make-rshared, mount -t tmpfs): %s\n' "$marker" "$reason" \
+        "$(mount_namespace_refused)"
     exit "$exit_code"
 fi
 unshare --mount sh -c "$setup"' || exit

@@ -37,8 +37,12 @@ unshare)
     set -- "$wrapper" $options "$@"
     ;;
 fakeroot)
-    if ! "$1" true 2>/dev/null; then
-        printf '%sfakeroot does not work here; install fakeroot to run it\n' "$marker"
+    if ! refused=$("$1" true 2>&1); then
+        if [ -n "${FAKEROOTKEY:-}" ]; then
+            printf '%sthe suite runs under fakeroot already, and fakeroot does not nest; run it without fakeroot to run this\n' "$marker"
+        else
+            printf '%sfakeroot does not work here: %s\n' "$marker" "$refused"
+        fi
         exit "$exit_code"
     fi
     ;;

@@ -76,11 +76,31 @@ function(tarnvel_find_c_library)
     set(sanitizer_runtimes "${needs}")
     list(FILTER sanitizer_runtimes INCLUDE REGEX "${TARNVEL_SANITIZER_LIBRARY_NAME}")
     if(sanitizer_runtimes)
+        # The advice gives the flags without their sanitizers, which the
+        # cache keeps until they are given anew.
+        set(sanitizers "")
+        set(settings "")
+        foreach(language IN ITEMS C CXX)
+            separate_arguments(flags UNIX_COMMAND "${CMAKE_${language}_FLAGS}")
+            set(rest "${flags}")
+            list(FILTER rest EXCLUDE REGEX "^-fsanitize=")
+            list(FILTER flags INCLUDE REGEX "^-fsanitize=")
+            list(TRANSFORM flags REPLACE "^-fsanitize=" "")
+            list(APPEND sanitizers ${flags})
+            list(JOIN rest " " rest)
+            string(APPEND settings " \"-DCMAKE_${language}_FLAGS=${rest}\"")
+        endforeach()
+        list(REMOVE_DUPLICATES sanitizers)
+        list(JOIN sanitizers "," sanitizers)
+        if(NOT sanitizers)
+            set(sanitizers "<sanitizers>")
+        endif()
         message(FATAL_ERROR "a C program that calls getuid() needs [${needs}]: the compiler's "
             "flags hold a sanitizer, whose runtime every program then needs, and the tests would "
-            "count it against the library.  Configure with -DTARNVEL_SANITIZE=<sanitizers> "
-            "(e.g. -DTARNVEL_SANITIZE=undefined) instead, which builds the project's own targets "
-            "with them and tells the tests.")
+            "count it against the library.  Give the sanitizers to TARNVEL_SANITIZE instead, which "
+            "builds the project's own targets with them and tells the tests; in this build "
+            "directory:\n  cmake${settings} -DTARNVEL_SANITIZE=${sanitizers} \"${CMAKE_BINARY_DIR}\"\n"
+            "(the asan and tsan presets do the same: cmake --workflow --preset asan).")
     endif()
     list(LENGTH needs count)
     if(NOT count EQUAL 1)

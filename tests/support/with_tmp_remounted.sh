@@ -22,8 +22,8 @@ remount='for dir in /tmp /dev/shm; do
     mount --bind "$dir" "$dir" && mount -o "remount,bind,$0" "$dir" || exit; done'
 if ! unshare --mount sh -c "$remount" "$options" 2>/dev/null; then
     if [ -n "$skip" ]; then
-        printf '%s%s (unshare --mount, mount --bind); run the suite as root, outside a chroot and a user namespace, to run it\n' \
-            "$marker" "$reason"
+        . "$(dirname "$0")/mount_namespace_refused.sh"
+        printf '%s%s (unshare --mount, mount --bind): %s\n' "$marker" "$reason" "$(mount_namespace_refused)"
         exit "$exit_code"
     fi
     echo "with_tmp_remounted.sh: cannot make a mount namespace with /tmp $options here" >&2

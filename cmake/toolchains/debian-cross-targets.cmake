@@ -1,0 +1,69 @@
+# SPDX-License-Identifier: MIT
+# The targets of debian-cross.cmake, one row each, and the check of a
+# triple against them, which the top-level CMakeLists.txt makes before
+# project() too, so that a wrong triple stops configure with one message.
+# Run as a script (cmake -P debian-cross-targets.cmake), it prints the
+# rows, one a line, for CI.
+#
+# triple, Debian architecture, CMAKE_SYSTEM_PROCESSOR, how its programs
+# run, and the library kind that CI builds and tests (BUILD_SHARED_LIBS's
+# default here), or "port" for a target tried by hand, whose default is
+# the shared library.  The README's "Where it runs" shows the same, which
+# CI checks.
+set(tarnvel_cross_targets
+    "aarch64-linux-gnu         arm64      aarch64    qemu-aarch64            shared"
+    "alpha-linux-gnu           alpha      alpha      qemu-alpha              port"
+    "arm-linux-gnueabi         armel      arm        qemu-arm                shared"
+    "arm-linux-gnueabihf       armhf      arm        qemu-arm                shared"
+    "hppa-linux-gnu            hppa       parisc     qemu-hppa               port"
+    "i686-linux-gnu            i386       i686       loader:ld-linux.so.2    shared"
+    "mips-linux-gnu            mips       mips       qemu-mips               port"
+    "mips64el-linux-gnuabi64   mips64el   mips64     qemu-mips64el           shared"
+    "mipsel-linux-gnu          mipsel     mips       qemu-mipsel             shared"
+    "powerpc-linux-gnu         powerpc    ppc        qemu-ppc                static"
+    "powerpc64-linux-gnu       ppc64      ppc64      qemu-ppc64              port"
+    "powerpc64le-linux-gnu     ppc64el    ppc64le    qemu-ppc64le            shared"
+    "riscv64-linux-gnu         riscv64    riscv64    qemu-riscv64            shared"
+    "s390x-linux-gnu           s390x      s390x      qemu-s390x              shared")
+# "loader:<name>": an x86_64 kernel runs the target's programs natively
+# (i686; qemu-i386 hangs in fork), and the target's own loader starts the
+# dynamically linked ones, since the host has no libraries of the target's.
+
+
+# tarnvel_cross_target(<out> <triple>): the triple's row, as a list, or a
+# fatal error naming what is wrong: a triple the table does not know, or
+# one whose cross compiler is not installed.
+function(tarnvel_cross_target out triple)
+    set(row "")
+    foreach(entry IN LISTS tarnvel_cross_targets)
+        if(entry MATCHES "^${triple} ")
+            string(REGEX REPLACE " +" ";" row "${entry}")
+        endif()
+    endforeach()
+    if(NOT triple OR NOT row)
+        string(REGEX REPLACE " [^;]*" "" known "${tarnvel_cross_targets}")
+        list(JOIN known ", " known)
+        message(FATAL_ERROR "TARNVEL_CROSS_TRIPLE is '${triple}': set it (for the cross "
+            "preset, in the environment) to a triple that cmake/toolchains/debian-cross-targets.cmake "
+            "knows: ${known}")
+    endif()
+    list(GET row 3 run)
+    list(GET row 4 kind)
+    if(NOT kind MATCHES "^(shared|static|port)$" OR NOT run MATCHES "^(qemu-[a-z0-9_]+|loader:.+)$")
+        message(FATAL_ERROR "the row of ${triple} in debian-cross-targets.cmake, [${row}], runs its "
+            "programs with [${run}] (qemu-<name> or loader:<file>) and builds the kind [${kind}] "
+            "(shared, static or port)")
+    endif()
+    find_program(TARNVEL_CROSS_CXX_${triple} ${triple}-g++)
+    if(NOT TARNVEL_CROSS_CXX_${triple})
+        message(FATAL_ERROR "${triple}-g++ was not found: install Debian's cross compiler for "
+            "${triple} (apt-get install g++-${triple})")
+    endif()
+    set(${out} "${row}" PARENT_SCOPE)
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    foreach(entry IN LISTS tarnvel_cross_targets)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${entry}")
+    endforeach()
+endif()
