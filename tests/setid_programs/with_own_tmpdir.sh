@@ -1,0 +1,32 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Runs a command, such as the set-ID driver, with TMPDIR on a fresh tmpfs
+# mounted with OPTIONS (nosuid, noexec, ...), in a mount namespace of its
+# own whose mounts are private, or shared as on hosts whose / systemd
+# makes shared (PROPAGATION).  The build tree is not touched, wherever it
+# lies.  The driver then mounts a place of its own: that place must not
+# reach the namespace it was started in (the driver checks its
+# propagation itself), and nothing of it may be left in TMPDIR.  Where no
+# mount namespace can be made here, it skips (exit status EXIT_CODE, a
+# line starting with MARKER) and says so with REASON.
+#   with_own_tmpdir.sh MARKER EXIT_CODE REASON OPTIONS private|shared COMMAND...
+marker=$1 exit_code=$2 reason=$3 options=$4 propagation=$5
+shift 5
+place=$(mktemp -d) || exit
+trap 'rmdir "$place"' EXIT
+setup='mount --make-r$1 / && mount -t tmpfs -o "$2,mode=1777,size=16m" tarnvel-tmpdir "$0"'
+if ! unshare --mount sh -c "$setup" "$place" "$propagation" "$options" 2>/dev/null; then
+    . "$(dirname "$0")/../support/mount_namespace_refused.sh"
+    printf '%s%s (unshare --mount, mount --make-r%s, mount -t tmpfs): %s\n' "$marker" "$reason" \
+        "$propagation" "$(mount_namespace_refused)"
+    exit "$exit_code"
+fi
+unshare --mount sh -c "$setup"' || exit
+    shift 2
+    TMPDIR=$0 "$@" || exit
+    left=$(ls -A "$0") || exit
+    if [ -n "$left" ]; then
+        echo "left behind in TMPDIR: $left"
+        exit 1
+    fi
+    echo "nothing left behind in TMPDIR"' "$place" "$propagation" "$options" "$@"
