@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the built library into a fresh prefix and checks that every
-# file is where the packaging promises it, and the shared library's SONAME.
+# file is where the packaging promises it, the shared library's SONAME,
+# and that the manual page names the version installed.
 #   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch> -DLIBDIR=<library
 #         directory below the prefix> -DSHARED=ON|OFF -DVERSION=<x.y.z>
 #         -DVERSION_MAJOR=<x> -DREADELF=<readelf> -P check_layout.cmake
@@ -35,6 +36,10 @@ if(SHARED)
     if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[libtarnvel\\.so\\.${VERSION_MAJOR}\\]")
         message(FATAL_ERROR "SONAME is not libtarnvel.so.${VERSION_MAJOR}:\n${dynamic}")
     endif()
+endif()
+file(STRINGS "${prefix}/share/man/man3/TARNVEL_issetugid.3" system REGEX "^\\.Os " ENCODING UTF-8)
+if(NOT system STREQUAL ".Os tarnvel ${VERSION}")
+    message(FATAL_ERROR "the installed manual page names [${system}], expected [.Os tarnvel ${VERSION}]")
 endif()
 message(STATUS "installed as expected (prefix ${prefix})")
 file(REMOVE_RECURSE "${WORK_DIR}")
