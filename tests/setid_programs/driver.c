@@ -104,7 +104,6 @@ static int is_mount_point(const char* path, const char* want)
     }
     return *want == '\0';
 }
-#endif
 
 /* Whether the driver's own tmpfs on dir reaches another mount namespace:
    it is shared with a peer (or gets mounts from a master) where the
@@ -112,7 +111,6 @@ static int is_mount_point(const char* path, const char* want)
    NULL when it reaches no other, else what is wrong. */
 static const char* own_place_escapes(void)
 {
-#ifdef __linux__
     char resolved[4096];
     if (realpath(dir, resolved) == NULL) return "cannot resolve the temporary directory's path";
     FILE* mounts = fopen("/proc/self/mountinfo", "re");
@@ -136,10 +134,8 @@ static const char* own_place_escapes(void)
     }
     (void)fclose(mounts);
     return escapes;
-#else
-    return NULL;
-#endif
 }
+#endif
 
 /* Copies the answer printer to a fresh file owned by the test owner. */
 static int install_copy(const char* program)
@@ -198,11 +194,13 @@ static int make_dir(void)
                 noexec ? TARNVEL_REASON_NOEXEC : "", failed);
             return test_skip(reason);
         }
+#ifdef __linux__
         const char* escapes = own_place_escapes();
         if (escapes != NULL) {
             (void)fprintf(stderr, "%s: %s\n", dir, escapes);
             return FAILED;
         }
+#endif
         if (statvfs(dir, &fs) != 0) return fail("statvfs");
         if (fs.f_flag & (ST_NOSUID | ST_NOEXEC)) {
             errno = EINVAL;
