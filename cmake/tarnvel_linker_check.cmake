@@ -24,11 +24,3 @@ foreach(flags IN ITEMS "${CMAKE_EXE_LINKER_FLAGS}" "${CMAKE_SHARED_LINKER_FLAGS}
         endif()
     endif()
 endforeach()
-
-# A cross triple (the cross preset's) is checked here too, where a fatal
-# error stops configure at once: in the toolchain file, CMake would go on
-# and bury the message under errors of its own.
-if(TARNVEL_CROSS_TRIPLE)
-    include(${CMAKE_CURRENT_LIST_DIR}/toolchains/debian-cross-targets.cmake)
-    tarnvel_cross_target(tarnvel_cross_row "${TARNVEL_CROSS_TRIPLE}")
-endif()

@@ -29,7 +29,6 @@ set(tarnvel_cross_targets
 # (i686; qemu-i386 hangs in fork), and the target's own loader starts the
 # dynamically linked ones, since the host has no libraries of the target's.
 
-
 # tarnvel_cross_target(<out> <triple>): the triple's row, as a list, or a
 # fatal error naming what is wrong: a triple the table does not know, or
 # one whose cross compiler is not installed.

@@ -12,9 +12,9 @@
 # sources, as the build wrote it: what the compiler was given, not what
 # CMake was asked for.  LIBRARY_BUILD sets SOURCES, the library's sources,
 # and LINK_OPTIONS, its link options in the order in which they reach the
-# command line.  Flags that leave no trace in the
-# binary, such as -z defs and stack-clash probes in a function with a
-# small frame, are only seen here.
+# command line.  Flags that leave no trace in the binary, such as -z defs
+# and stack-clash probes in a function with a small frame, are only seen
+# here.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
 tarnvel_expected_hardening("${CODE}" ${READELF} "${RECORD}" expected)

@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The library's object code is machine code, which any linker can read,
-# and defines only the exported functions, as strong
-# global functions, refers only to the identity queries and holds no
-# writable data (so no state); with RECORD it carries the control-flow
+# defines only the exported functions, as strong global functions, refers
+# only to the identity queries and holds no writable data (so no state); with RECORD it carries the control-flow
 # marks that the hardening record wants for its machine (IBT and SHSTK on
 # x86, BTI and PAC on 64-bit Arm).
 #   cmake <the arguments of binary_checks.cmake> [-DRECORD=<hardening_record.txt>]
