@@ -15,13 +15,13 @@ endif()
 if(NOT EXISTS "${VERDICTS}")
     # CTest runs this after ctest -N and --show-only too, whose output
     # tools read (--show-only=json-v1 is how IDEs list the tests): where
-    # its log of this run records no test run, there is nothing to say.
-    get_filename_component(log "${VERDICTS}" DIRECTORY)
-    set(ran "")
-    if(EXISTS "${log}/LastTest.log")
-        file(STRINGS "${log}/LastTest.log" ran REGEX "^[0-9]+/[0-9]+ Testing: " LIMIT_COUNT 1)
-    endif()
-    if(NOT ran)
+    # CTest wrote no test times since this run started, it ran no test,
+    # and there is nothing to say.
+    get_filename_component(temporary "${VERDICTS}" DIRECTORY)
+    set(costs "${temporary}/CTestCostData.txt")
+    get_filename_component(started "${TARNVEL_CTEST_RUN_STARTED}" NAME)
+    set(started "${temporary}/${started}")
+    if(NOT EXISTS "${costs}" OR NOT EXISTS "${started}" OR "${started}" IS_NEWER_THAN "${costs}")
         return()
     endif()
     if(no_skips)
