@@ -1,16 +1,18 @@
 # SPDX-License-Identifier: MIT
-# A project that adds the source tree links its C program with
-# --no-as-needed to each kind of the library, which must add nothing but
-# the C library, and must be hardened as the record wants with no
-# hardening flags of the environment's: the object code carries the
-# machine's control-flow marks, and the shared library binds immediately
-# and has a RELRO segment.
+# A project with tests of its own adds the source tree, which must add
+# none to them, and links its C program with --no-as-needed to each kind
+# of the library, which must add nothing but the C library, and must be
+# hardened as the record wants with no hardening flags of the
+# environment's: the object code carries the machine's control-flow
+# marks, and the shared library binds immediately and has a RELRO
+# segment.
 #   cmake <the arguments of consumers.cmake, but the prefix's>
 #         -DSOURCE_DIR=<tarnvel sources> -DCXX_COMPILER=<c++>
 #         -DRECORD=<hardening record> -P consume_add_subdirectory.cmake
 
 set(CONSUMER_FROM_SOURCES ON)
 include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ctest_verdicts.cmake)
 
 # The library that a project built from the source tree in dir carries
 # the hardening that the record wants.
@@ -52,6 +54,19 @@ foreach(shared IN ITEMS ON OFF)
     set(includedir "${SOURCE_DIR}/include")
     expect_answer("${dir}/consumer" ${shared})
     expect_hardened("${dir}" ${shared})
+    # The project's own tests run, and only they, with a JUnit report of
+    # the project's own and nothing of tarnvel's test machinery, even
+    # where tarnvel's own runs may not skip.  ctest runs in the build
+    # directory, as a project's CI runs it, where it reads the directory's
+    # CTestCustom.cmake (--test-dir does not).
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env TARNVEL_NO_SKIPS=1
+            ${CMAKE_CTEST_COMMAND} --output-junit parent.xml
+        WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
+    tarnvel_read_ctest_verdicts("${dir}/parent.xml" parent)
+    if(NOT rc EQUAL 0 OR NOT parent_TESTS STREQUAL "consumer.answers")
+        message(FATAL_ERROR "the project that adds tarnvel ran the tests [${parent_TESTS}], "
+            "expected its own [consumer.answers] (ctest exit status ${rc}):\n${printed}")
+    endif()
 endforeach()
 
 tarnvel_consumer_done()
