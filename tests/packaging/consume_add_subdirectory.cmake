@@ -56,9 +56,7 @@ foreach(shared IN ITEMS ON OFF)
     expect_hardened("${dir}" ${shared})
     # The project's own tests run, and only they, with a JUnit report of
     # the project's own and nothing of tarnvel's test machinery, even
-    # where tarnvel's own runs may not skip.  ctest runs in the build
-    # directory, as a project's CI runs it, where it reads the directory's
-    # CTestCustom.cmake (--test-dir does not).
+    # where tarnvel's own runs may not skip.
     execute_process(COMMAND ${CMAKE_COMMAND} -E env TARNVEL_NO_SKIPS=1
             ${CMAKE_CTEST_COMMAND} --output-junit parent.xml
         WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
