@@ -12,15 +12,17 @@ set(no_skips OFF)
 if("$ENV{TARNVEL_NO_SKIPS}" STREQUAL "1")
     set(no_skips ON)
 endif()
-if(NOT EXISTS "${VERDICTS}")
+# This run's verdicts are those written since it started; older ones are
+# a past run's.
+get_filename_component(temporary "${VERDICTS}" DIRECTORY)
+get_filename_component(started "${TARNVEL_CTEST_RUN_STARTED}" NAME)
+set(started "${temporary}/${started}")
+if(NOT EXISTS "${VERDICTS}" OR NOT EXISTS "${started}" OR "${started}" IS_NEWER_THAN "${VERDICTS}")
     # CTest runs this after ctest -N and --show-only too, whose output
     # tools read (--show-only=json-v1 is how IDEs list the tests): where
-    # CTest wrote no test times since this run started, it ran no test,
-    # and there is nothing to say.
-    get_filename_component(temporary "${VERDICTS}" DIRECTORY)
+    # CTest wrote no test times (CTestCostData.txt) since this run
+    # started, it ran no test, and there is nothing to say.
     set(costs "${temporary}/CTestCostData.txt")
-    get_filename_component(started "${TARNVEL_CTEST_RUN_STARTED}" NAME)
-    set(started "${temporary}/${started}")
     if(NOT EXISTS "${costs}" OR NOT EXISTS "${started}" OR "${started}" IS_NEWER_THAN "${costs}")
         return()
     endif()
