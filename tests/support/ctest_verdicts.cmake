@@ -23,9 +23,6 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 set(TARNVEL_CTEST_VERDICTS "Testing/Temporary/JUnit.xml")
-# Touched before each CTest run, beside CTest's record of test times
-# (CTestCostData.txt), which CTest writes anew only after running tests.
-set(TARNVEL_CTEST_RUN_STARTED "Testing/Temporary/tarnvel-run-started")
 
 function(tarnvel_build_test_project source build)
     tarnvel_fresh_work_dir("${build}")

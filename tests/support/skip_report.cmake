@@ -3,29 +3,59 @@
 # run, grouped by the reason each printed, every test once, or says that
 # none were; and fails the run where the skip rule of HACKING.md ("Skips")
 # says it fails.
-#   cmake -DVERDICTS=<JUnit file of the run> -DMARKER=<skip marker>
+#   cmake -DPHASE=after -DVERDICTS=<JUnit file of the run> -DMARKER=<skip marker>
 #         -DEXIT_CODE=<skip exit status> -P skip_report.cmake
+# Before the run (-DPHASE=before -DVERDICTS=<the same file>), it puts the
+# last run's verdicts aside, and keeps a copy of CTest's record of test
+# times (CTestCostData.txt), which CTest writes anew only where it ran
+# tests: so the report tells a run of tests from ctest -N or --show-only,
+# after which the last verdicts are given back.  Contents are compared,
+# never file times, which faketime and clock steps can reorder.
 
 include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
+get_filename_component(temporary "${VERDICTS}" DIRECTORY)
+set(previous "${VERDICTS}.previous")
+set(costs "${temporary}/CTestCostData.txt")
+set(costs_before "${temporary}/CTestCostData.txt.before")
+if(PHASE STREQUAL "before")
+    file(REMOVE "${previous}" "${costs_before}")
+    if(EXISTS "${VERDICTS}")
+        file(RENAME "${VERDICTS}" "${previous}")
+    endif()
+    if(EXISTS "${costs}")
+        file(COPY_FILE "${costs}" "${costs_before}")
+    endif()
+    return()
+endif()
 
 set(no_skips OFF)
 if("$ENV{TARNVEL_NO_SKIPS}" STREQUAL "1")
     set(no_skips ON)
 endif()
-# This run's verdicts are those written since it started; older ones are
-# a past run's.
-get_filename_component(temporary "${VERDICTS}" DIRECTORY)
-get_filename_component(started "${TARNVEL_CTEST_RUN_STARTED}" NAME)
-set(started "${temporary}/${started}")
-if(NOT EXISTS "${VERDICTS}" OR NOT EXISTS "${started}" OR "${started}" IS_NEWER_THAN "${VERDICTS}")
+if(NOT EXISTS "${VERDICTS}")
     # CTest runs this after ctest -N and --show-only too, whose output
     # tools read (--show-only=json-v1 is how IDEs list the tests): where
-    # CTest wrote no test times (CTestCostData.txt) since this run
-    # started, it ran no test, and there is nothing to say.
-    set(costs "${temporary}/CTestCostData.txt")
-    if(NOT EXISTS "${costs}" OR NOT EXISTS "${started}" OR "${started}" IS_NEWER_THAN "${costs}")
+    # CTest's record of test times is as it was, it ran no test, and
+    # there is nothing to say.
+    set(ran OFF)
+    if(EXISTS "${costs}")
+        set(ran ON)
+        if(EXISTS "${costs_before}")
+            file(SHA256 "${costs}" now)
+            file(SHA256 "${costs_before}" then)
+            if(now STREQUAL then)
+                set(ran OFF)
+            endif()
+        endif()
+    endif()
+    file(REMOVE "${costs_before}")
+    if(NOT ran)
+        if(EXISTS "${previous}")
+            file(RENAME "${previous}" "${VERDICTS}")
+        endif()
         return()
     endif()
+    file(REMOVE "${previous}")
     if(no_skips)
         message(FATAL_ERROR "TARNVEL_NO_SKIPS=1, but this run left no verdicts to count the skips "
             "from: run ctest with --output-junit ${VERDICTS}, as the test presets do.")
@@ -35,6 +65,7 @@ if(NOT EXISTS "${VERDICTS}" OR NOT EXISTS "${started}" OR "${started}" IS_NEWER_
     return()
 endif()
 
+file(REMOVE "${previous}" "${costs_before}")
 tarnvel_read_ctest_verdicts("${VERDICTS}" run)
 # A run that ran no test, such as ctest --show-only, has nothing to report.
 if(NOT run_TESTS)

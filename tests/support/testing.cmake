@@ -120,13 +120,12 @@ function(tarnvel_link_as_c target)
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE C)
 endfunction()
 
-# Before every CTest run its start is marked, so that the report after it
-# reads only verdicts written since, and can tell a run of tests from
-# ctest -N or --show-only, which run the same commands and must find the
-# last run's verdicts as they were.
+# Before every CTest run the last run's verdicts are put aside, so that
+# the report after it reads this run's or none; ctest -N and --show-only,
+# which run the same commands and run no test, get them back as they were.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CTestCustom.cmake" CONTENT [[
-set(CTEST_CUSTOM_PRE_TEST "\"${CMAKE_COMMAND}\" -E touch \"${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_RUN_STARTED}\"")
-set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -DEXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -P \"${tarnvel_support_dir}/skip_report.cmake\"")
+set(CTEST_CUSTOM_PRE_TEST "\"${CMAKE_COMMAND}\" -DPHASE=before \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" -P \"${tarnvel_support_dir}/skip_report.cmake\"")
+set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" -DPHASE=after \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -DEXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -P \"${tarnvel_support_dir}/skip_report.cmake\"")
 # Room for a skipped test's reason after its other output.
 set(CTEST_CUSTOM_MAXIMUM_PASSED_TEST_OUTPUT_SIZE 65536)
 ]])
