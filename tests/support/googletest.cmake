@@ -18,6 +18,13 @@ set(tarnvel_gtest_tests_script ${CMAKE_CURRENT_LIST_DIR}/gtest_tests.cmake)
 function(tarnvel_add_gtest target)
     target_link_libraries(${target} PRIVATE tarnvel_gtest_main)
     target_compile_features(${target} PRIVATE cxx_std_17)
+    # Its tests are listed by running it, which a cross build without an
+    # emulator cannot do: the program is built, its tests not added.
+    if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+        tarnvel_leave_out("the tests of ${target}"
+            "they are listed by running the program, which this cross build cannot run; the program is built")
+        return()
+    endif()
     set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>

@@ -110,9 +110,39 @@ function(tarnvel_find_c_library)
     message(STATUS "The C library, as programs record it: ${needs}")
 endfunction()
 set(tarnvel_support_dir ${CMAKE_CURRENT_LIST_DIR})
-if(NOT DEFINED TARNVEL_C_LIBRARY)
-    tarnvel_find_c_library()
+# The checks of the built binaries read ELF files: a target whose programs
+# are of another format, as CMake found from the compiler's own output
+# (Mach-O on macOS), leaves them out.
+set(TARNVEL_TARGET_ELF OFF)
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    set(TARNVEL_TARGET_ELF ON)
+    if(NOT DEFINED TARNVEL_C_LIBRARY)
+        tarnvel_find_c_library()
+    endif()
+else()
+    message(STATUS "The target's programs are ${CMAKE_EXECUTABLE_FORMAT} files, not ELF: "
+        "the checks that read ELF files are left out")
 endif()
+
+# The tests that change real identities and run set-ID programs need the
+# system calls that change and read all three IDs of a pair
+# (setresuid, setresgid) and the raw system calls (sys/syscall.h), as
+# Linux has them; elsewhere (macOS) they are left out.
+include(CheckSymbolExists)
+include(CheckIncludeFile)
+set(CMAKE_REQUIRED_DEFINITIONS -D_GNU_SOURCE)
+set(CMAKE_REQUIRED_QUIET ON)
+check_symbol_exists(setresuid unistd.h TARNVEL_HAS_SETRESUID)
+check_symbol_exists(setresgid unistd.h TARNVEL_HAS_SETRESGID)
+check_include_file(sys/syscall.h TARNVEL_HAS_SYS_SYSCALL_H)
+unset(CMAKE_REQUIRED_DEFINITIONS)
+unset(CMAKE_REQUIRED_QUIET)
+set(TARNVEL_TESTS_CHANGE_IDENTITIES OFF)
+if(TARNVEL_HAS_SETRESUID AND TARNVEL_HAS_SETRESGID AND TARNVEL_HAS_SYS_SYSCALL_H)
+    set(TARNVEL_TESTS_CHANGE_IDENTITIES ON)
+endif()
+set(TARNVEL_REASON_NO_IDENTITY_CALLS
+    "this system lacks setresuid(), setresgid() or <sys/syscall.h>, through which these tests set and probe identities")
 
 # A C program is linked as C, as a C caller of the installed library
 # would link it, even when it links C++ object code of the library's.
