@@ -28,6 +28,10 @@ endif()
 set(CMAKE_SYSTEM_NAME Darwin)
 set(CMAKE_SYSTEM_PROCESSOR ${processor})
 set(CMAKE_OSX_ARCHITECTURES ${processor})
+# Zig turns away the linker option (-Wl,-v) of CMake's probe of the
+# compilers' ABI, so the toolchain says what the probe would find: both
+# targets have 64-bit pointers.
+set(CMAKE_SIZEOF_VOID_P 8)
 set(CMAKE_C_COMPILER "${TARNVEL_ZIG}")
 set(CMAKE_C_COMPILER_ARG1 "cc -target ${TARNVEL_ZIG_TARGET}")
 set(CMAKE_CXX_COMPILER "${TARNVEL_ZIG}")
