@@ -16,6 +16,7 @@
 # and stack-clash probes in a function with a small frame, are only seen
 # here.
 
+cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
 tarnvel_expected_hardening("${CODE}" ${READELF} "${RECORD}" expected)
 set(COMPILE_FLAGS "${expected_FLAGS}")
