@@ -68,10 +68,15 @@ static const char* make_own_place(void)
 {
 #ifdef __linux__
     static char what[256];
+    /* "/" is no mount point in a chroot: no mount can be kept private. */
+    static const char not_a_mount_point[] =
+        "the root directory is not a mount point (a chroot?), so no mount can be made private; "
+        "bind-mount the root onto itself before entering it";
     const char* failed = NULL;
     if (unshare(CLONE_NEWNS) != 0) {
         failed = "unshare(CLONE_NEWNS)";
     } else if (mount("none", "/", NULL, MS_REC | MS_PRIVATE, NULL) != 0) {
+        if (errno == EINVAL) return not_a_mount_point;
         failed = "making the mounts private";
     } else if (mount("tarnvel-setid", dir, "tmpfs", MS_NODEV, "mode=0755,size=16m") != 0) {
         failed = "mount -t tmpfs";
@@ -164,13 +169,38 @@ static int install_copy(const char* program)
     return rc;
 }
 
+/* Whether every directory from "/" down to path lets other users through:
+   the copy runs as other users, who must reach it. */
+static int reachable_by_others(const char* path)
+{
+    char resolved[4096];
+    if (realpath(path, resolved) == NULL) return 0;
+    const size_t length = strlen(resolved);
+    for (size_t end = 1; end <= length; ++end) {
+        if (end < length && resolved[end] != '/') continue;
+        char prefix[4096];
+        memcpy(prefix, resolved, end);
+        prefix[end] = '\0';
+        struct stat st;
+        if (stat(prefix, &st) != 0 || (st.st_mode & S_IXOTH) == 0) return 0;
+    }
+    return 1;
+}
+
 /* Makes dir, a fresh directory in TMPDIR (or /tmp) where the copy's
    set-ID bits take effect and that the copy can be given away in:
-   PASSED, FAILED, or a skip where that cannot be had. */
+   PASSED, FAILED, or a skip where that cannot be had.  A TMPDIR that
+   other users cannot reach (below a home directory of mode 0700) is
+   passed over for /tmp. */
 static int make_dir(void)
 {
     const char* tmp = getenv("TMPDIR");
-    (void)snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", tmp != NULL && *tmp ? tmp : "/tmp");
+    if (tmp == NULL || *tmp == '\0') tmp = "/tmp";
+    if (!reachable_by_others(tmp)) {
+        (void)fprintf(stderr, "TMPDIR=%s cannot be reached by other users; using /tmp\n", tmp);
+        tmp = "/tmp";
+    }
+    (void)snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", tmp);
     if (mkdtemp(dir) == NULL) {
         dir[0] = '\0';
         return fail("mkdtemp");
@@ -188,8 +218,8 @@ static int make_dir(void)
             (void)snprintf(
                 reason, sizeof reason,
                 "%s%s%s, and a tmpfs without nosuid and noexec could not be mounted in a mount "
-                "namespace of the test's own (%s); set TMPDIR to a directory on a file system "
-                "without nosuid and noexec to run these",
+                "namespace of the test's own (%s); set TMPDIR to a directory that every user can "
+                "reach, on a file system without nosuid and noexec, to run these",
                 nosuid ? TARNVEL_REASON_NOSUID : "", nosuid && noexec ? "; " : "",
                 noexec ? TARNVEL_REASON_NOEXEC : "", failed);
             return test_skip(reason);

@@ -12,7 +12,9 @@
 #   with_own_tmpdir.sh MARKER EXIT_CODE REASON OPTIONS private|shared COMMAND...
 marker=$1 exit_code=$2 reason=$3 options=$4 propagation=$5
 shift 5
-place=$(mktemp -d) || exit
+# In /tmp, which every user reaches (a TMPDIR may lie below a home of
+# mode 0700): the tmpfs mounted on it has options of its own.
+place=$(mktemp -d /tmp/tarnvel-tmpdir.XXXXXX) || exit
 trap 'rmdir "$place"' EXIT
 setup='mount --make-r$1 / && mount -t tmpfs -o "$2,mode=1777,size=16m" tarnvel-tmpdir "$0"'
 if ! unshare --mount sh -c "$setup" "$place" "$propagation" "$options" 2>/dev/null; then

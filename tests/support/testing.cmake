@@ -26,8 +26,10 @@ set(TARNVEL_REASON_NO_NEW_PRIVS "no_new_privs is set for this process")
 set(TARNVEL_REASON_NOSUID "the temporary directory is on a nosuid file system")
 set(TARNVEL_REASON_NOEXEC "the temporary directory is on a noexec file system")
 set(TARNVEL_REASON_SETID_IGNORED "the kernel does not honour set-ID bits here")
-set(TARNVEL_REASON_NO_MOUNT_NAMESPACE "cannot make a mount namespace with /tmp nosuid here")
-set(TARNVEL_SKIP_REASONS IDS_CANNOT_CHANGE FAKEROOT NO_NEW_PRIVS NOSUID NOEXEC SETID_IGNORED NO_MOUNT_NAMESPACE)
+set(TARNVEL_REASON_NO_MOUNT_NAMESPACE "cannot make a mount namespace for the tests here")
+set(TARNVEL_REASON_NO_SETPCAP "cannot drop CAP_SYS_ADMIN without CAP_SETPCAP")
+set(TARNVEL_SKIP_REASONS IDS_CANNOT_CHANGE FAKEROOT NO_NEW_PRIVS NOSUID NOEXEC SETID_IGNORED
+    NO_MOUNT_NAMESPACE NO_SETPCAP)
 
 # tarnvel_add_test(<name> COMMAND <command>... [other add_test arguments])
 # Each argument reaches add_test whole, even one with a semicolon in it.
