@@ -4,7 +4,7 @@
 # least one of its tests failed ("<layer>:every": each of them did), and
 # none skipped.
 #   cmake -DFAULT=<name> "-DLAYERS=<layer[:every]>;..." -DSOURCE_DIR=<tree>
-#         -DWORK_DIR=<scratch build> -DGENERATOR=<generator> -DC_COMPILER=<cc>
+#         -DWORK_DIR=<scratch build> <TARNVEL_NESTED_BUILD> -DC_COMPILER=<cc>
 #         -DCXX_COMPILER=<c++> -P check_fault.cmake
 # With -DFIXTURE=<directory with a CTestTestfile.cmake> instead of the
 # fault and the tree, it runs those tests, in a copy in WORK_DIR, and
@@ -18,11 +18,12 @@ if(NOT LAYERS)
 endif()
 if(FIXTURE)
     tarnvel_fresh_work_dir("${WORK_DIR}")
-    file(COPY "${FIXTURE}/" DESTINATION "${WORK_DIR}")
+    # Writable whatever the tree's modes: a tree may be read-only.
+    file(COPY "${FIXTURE}/" DESTINATION "${WORK_DIR}" NO_SOURCE_PERMISSIONS)
 else()
     # The developer builds' settings, from the dev preset, with the
     # compilers of the build that runs this.
-    tarnvel_build_test_project("${SOURCE_DIR}" "${WORK_DIR}" --preset dev -G "${GENERATOR}"
+    tarnvel_build_test_project("${SOURCE_DIR}" "${WORK_DIR}" --preset dev
         "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
         -DTARNVEL_TEST_FAULT=${FAULT})
 endif()

@@ -10,7 +10,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 
 tarnvel_fresh_work_dir("${WORK_DIR}")
 set(prefix "${WORK_DIR}/installed")
-tarnvel_run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
+tarnvel_run(${CMAKE_COMMAND} --install "${BUILD_DIR}" ${tarnvel_nested_config} --prefix "${prefix}")
 
 set(libdir "${prefix}/${LIBDIR}")
 set(expected

@@ -57,8 +57,8 @@ foreach(shared IN ITEMS ON OFF)
     # The project's own tests run, and only they, with a JUnit report of
     # the project's own and nothing of tarnvel's test machinery, even
     # where tarnvel's own runs may not skip.
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env TARNVEL_NO_SKIPS=1
-            ${CMAKE_CTEST_COMMAND} --output-junit parent.xml
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env TARNVEL_NO_SKIPS=1 --
+            ${CMAKE_CTEST_COMMAND} ${tarnvel_nested_ctest_config} --output-junit parent.xml
         WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
     tarnvel_read_ctest_verdicts("${dir}/parent.xml" parent)
     if(NOT rc EQUAL 0 OR NOT parent_TESTS STREQUAL "consumer.answers")

@@ -5,8 +5,8 @@
 # the sources; an INSTALLED_PREFIX must hold both kinds already, and its
 # pkg-config flags must be just -ltarnvel.
 #   cmake <the arguments of consumers.cmake> -DPKG_CONFIG=<pkg-config> [-DPC_RELOCATABLE=OFF]
-#         [-DSOURCE_DIR=<tarnvel sources> -DSHARED=<BUILD_DIR's kind> -DGENERATOR=<generator>
-#          -DBUILD_TYPE=<type> -DCXX_COMPILER=<c++>] -P consume_both_kinds.cmake
+#         [-DSOURCE_DIR=<tarnvel sources> -DSHARED=<BUILD_DIR's kind>
+#          -DCXX_COMPILER=<c++>] -P consume_both_kinds.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
 
@@ -25,12 +25,12 @@ else()
     else()
         set(other_kind_shared ON)
     endif()
-    tarnvel_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/other" -G "${GENERATOR}"
-        -DBUILD_SHARED_LIBS=${other_kind_shared} -DBUILD_TESTING=OFF "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+    tarnvel_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/other" ${tarnvel_nested_configure}
+        -DBUILD_SHARED_LIBS=${other_kind_shared} -DBUILD_TESTING=OFF
         "-DCMAKE_INSTALL_LIBDIR=${LIBDIR}"
         "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
-    tarnvel_run(${CMAKE_COMMAND} --build "${WORK_DIR}/other" --target tarnvel)
-    tarnvel_run(${CMAKE_COMMAND} --install "${WORK_DIR}/other" --prefix "${prefix}")
+    tarnvel_run(${CMAKE_COMMAND} --build "${WORK_DIR}/other" ${tarnvel_nested_config} --target tarnvel)
+    tarnvel_run(${CMAKE_COMMAND} --install "${WORK_DIR}/other" ${tarnvel_nested_config} --prefix "${prefix}")
 endif()
 
 build_consumer("${WORK_DIR}/consumer-default")

@@ -26,10 +26,10 @@ set(TARNVEL_CTEST_VERDICTS "Testing/Temporary/JUnit.xml")
 
 function(tarnvel_build_test_project source build)
     tarnvel_fresh_work_dir("${build}")
-    tarnvel_run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${ARGN})
+    tarnvel_run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${tarnvel_nested_configure} ${ARGN})
     cmake_host_system_information(RESULT processors QUERY NUMBER_OF_LOGICAL_CORES)
     math(EXPR jobs "(${processors} + 3) / 4")
-    tarnvel_run(${CMAKE_COMMAND} --build "${build}" --parallel ${jobs})
+    tarnvel_run(${CMAKE_COMMAND} --build "${build}" ${tarnvel_nested_config} --parallel ${jobs})
 endfunction()
 
 macro(tarnvel_run_ctest build prefix)
@@ -39,8 +39,9 @@ macro(tarnvel_run_ctest build prefix)
     else()
         set(tarnvel_run_ctest_environment --unset=TARNVEL_NO_SKIPS)
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${tarnvel_run_ctest_environment}
-            ${CMAKE_CTEST_COMMAND} --test-dir "${build}" --output-junit ${TARNVEL_CTEST_VERDICTS}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${tarnvel_run_ctest_environment} --
+            ${CMAKE_CTEST_COMMAND} --test-dir "${build}" ${tarnvel_nested_ctest_config}
+            --output-junit ${TARNVEL_CTEST_VERDICTS}
             ${tarnvel_run_ctest_UNPARSED_ARGUMENTS}
         RESULT_VARIABLE ${prefix}_RESULT OUTPUT_VARIABLE ${prefix}_PRINTED ERROR_VARIABLE ${prefix}_PRINTED)
     tarnvel_read_ctest_verdicts("${build}/${TARNVEL_CTEST_VERDICTS}" ${prefix})

@@ -31,6 +31,16 @@ set(TARNVEL_REASON_NO_SETPCAP "cannot drop CAP_SYS_ADMIN without CAP_SETPCAP")
 set(TARNVEL_SKIP_REASONS IDS_CANNOT_CHANGE FAKEROOT NO_NEW_PRIVS NOSUID NOEXEC SETID_IGNORED
     NO_MOUNT_NAMESPACE NO_SETPCAP)
 
+# What a test that builds a project of its own takes from this build
+# (script_helpers.cmake): its generator, but Ninja for Ninja Multi-Config,
+# whose make program it shares; and the configuration under test.
+set(tarnvel_nested_generator "${CMAKE_GENERATOR}")
+if(tarnvel_nested_generator STREQUAL "Ninja Multi-Config")
+    set(tarnvel_nested_generator Ninja)
+endif()
+set(TARNVEL_NESTED_BUILD "-DGENERATOR=${tarnvel_nested_generator}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
+    "-DCONFIG=$<CONFIG>")
+
 # tarnvel_add_test(<name> COMMAND <command>... [other add_test arguments])
 # Each argument reaches add_test whole, even one with a semicolon in it.
 function(tarnvel_add_test name)
