@@ -27,6 +27,9 @@ else()
     endif()
     tarnvel_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/other" ${tarnvel_nested_configure}
         -DBUILD_SHARED_LIBS=${other_kind_shared} -DBUILD_TESTING=OFF
+        # Its tarnvel.pc, installed last, names the prefix, which holds a
+        # space: written so that pkg-config keeps the flags whole.
+        -DTARNVEL_PKGCONFIG_RELOCATABLE=OFF "-DCMAKE_INSTALL_PREFIX=${prefix}"
         "-DCMAKE_INSTALL_LIBDIR=${LIBDIR}"
         "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
     tarnvel_run(${CMAKE_COMMAND} --build "${WORK_DIR}/other" ${tarnvel_nested_config} --target tarnvel)

@@ -9,29 +9,26 @@ include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
 set(ENV{CC} "${C_COMPILER}")
 
 # Meson splits a list option given on its command line at spaces and
-# commas, so the paths go to it in a native file, as Meson strings.
+# commas, so the paths go to it in a native file, as Meson strings: triple
+# quoted, which keep a quote (a machine file cannot read an escaped one),
+# but neither three quotes nor a backslash, which Meson 1.0 doubles.
 function(meson_array out)
     set(items "")
     foreach(item IN LISTS ARGN)
-        string(REPLACE "\\" "\\\\" item "${item}")
-        string(REPLACE "'" "\\'" item "${item}")
-        list(APPEND items "'${item}'")
+        if(item MATCHES "'''|\\\\")
+            message(FATAL_ERROR "a Meson machine file cannot hold [${item}]")
+        endif()
+        list(APPEND items "'''${item}'''")
     endforeach()
     list(JOIN items ", " items)
     set(${out} "[${items}]" PARENT_SCOPE)
 endfunction()
 separate_arguments(sanitize_list UNIX_COMMAND "${sanitize_flags}")
-# Meson runs pkg-config itself: a tarnvel.pc that names its prefix is
-# pointed at this one through the pkg-config command.  Where pkg-config
-# splits the bytes of a letter in the prefix's path, Meson gets them whole.
-set(pkg_config ${PKG_CONFIG} ${define_prefix})
-tarnvel_run(${pkg_config} --cflags --libs tarnvel)
-if(run_output MATCHES "\\\\[^ -~]")
-    message(STATUS "${PKG_CONFIG} escapes each byte of a non-ASCII letter apart, which Meson cannot "
-        "decode: Meson runs it through unsplit_pkg_config.sh")
-    list(PREPEND pkg_config sh "${CMAKE_CURRENT_LIST_DIR}/unsplit_pkg_config.sh")
-endif()
-meson_array(pkg_config ${pkg_config})
+# Meson runs pkg-config itself, through meson_pkg_config.sh, which points
+# a tarnvel.pc that names its prefix at this one, and gives Meson whole
+# the letters that pkgconf 1.8 splits into bytes.
+set(ENV{TARNVEL_PKG_CONFIG_DEFINE} "${define_prefix}")
+meson_array(pkg_config sh "${CMAKE_CURRENT_LIST_DIR}/meson_pkg_config.sh" ${PKG_CONFIG})
 meson_array(c_args -H ${sanitize_list})
 meson_array(c_link_args -Wl,--trace "-Wl,-rpath,${libdir}" ${sanitize_list})
 meson_array(cmake_prefix_path "${prefix}")

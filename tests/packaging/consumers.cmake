@@ -21,6 +21,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/tarnvel_pkg_config_escape.cmake)
 
 
 # Checks what a consumer's build used, from the compiler's -H and the
@@ -166,7 +167,8 @@ elseif(INSTALLED_PREFIX)
     tarnvel_run(${PKG_CONFIG} --variable=includedir tarnvel)
     string(STRIP "${run_output}" includedir)
 else()
-    set(prefix "${WORK_DIR}/installed")
+    # A space in the prefix, as in users' paths.
+    set(prefix "${WORK_DIR}/installed prefix")
     tarnvel_run(${CMAKE_COMMAND} --install "${BUILD_DIR}" ${tarnvel_nested_config} --prefix "${prefix}")
     if(MOVE)
         file(RENAME "${prefix}" "${WORK_DIR}/moved")
@@ -176,7 +178,8 @@ else()
     set(ENV{PKG_CONFIG_LIBDIR} "${prefix}/${LIBDIR}/pkgconfig")
     set(ENV{PKG_CONFIG_PATH} "")
     if(DEFINED PC_RELOCATABLE AND NOT PC_RELOCATABLE)
-        set(define_prefix "--define-variable=prefix=${prefix}")
+        tarnvel_pkg_config_escape(escaped_prefix "${prefix}")
+        set(define_prefix "--define-variable=prefix=${escaped_prefix}")
     endif()
     set(libdir "${prefix}/${LIBDIR}")
     set(includedir "${prefix}/${INCLUDEDIR}")
