@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Installs the built library into a fresh prefix and checks that every
-# file is where the packaging promises it, the shared library's SONAME,
+# file is where the packaging promises it, readable by all, the shared library's SONAME,
 # and that the manual page names the version installed.
 #   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch> -DLIBDIR=<library
 #         directory below the prefix> -DSHARED=ON|OFF -DVERSION=<x.y.z>
@@ -10,7 +10,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 
 tarnvel_fresh_work_dir("${WORK_DIR}")
 set(prefix "${WORK_DIR}/installed")
-tarnvel_run(${CMAKE_COMMAND} --install "${BUILD_DIR}" ${tarnvel_nested_config} --prefix "${prefix}")
+# Under a umask that keeps everything from other users, as hardened
+# systems set it: a system library must still be readable by all.
+tarnvel_run(sh -c "umask 077 && exec \"$@\"" sh
+    ${CMAKE_COMMAND} --install "${BUILD_DIR}" ${tarnvel_nested_config} --prefix "${prefix}")
+tarnvel_run(find "${prefix}" "(" -type d ! -perm -o+rx ")" -o "(" ! -type d ! -perm -o+r ")")
+if(NOT run_output STREQUAL "")
+    message(FATAL_ERROR "installed under umask 077, these are not readable by others:\n${run_output}")
+endif()
 
 set(libdir "${prefix}/${LIBDIR}")
 set(expected
