@@ -5,12 +5,14 @@
 # once with its whole reason, a skip without a reason fails the run, and
 # TARNVEL_NO_SKIPS=1 fails any run with a skip.
 #   cmake -DFIXTURE_DIR=<skip_fixture> -DWORK_DIR=<scratch> <TARNVEL_NESTED_BUILD>
-#         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P check_skips.cmake
+#         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> [-DGTEST_SOURCE_DIR=<GoogleTest sources>]
+#         -P check_skips.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ctest_verdicts.cmake)
 
 tarnvel_build_test_project("${FIXTURE_DIR}" "${WORK_DIR}"
-    "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+    "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+    "-DTARNVEL_GTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}")
 set(failures "")
 
 # Runs the tests that match selection, with TARNVEL_NO_SKIPS=no_skips, and
