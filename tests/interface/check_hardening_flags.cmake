@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: MIT
 # Checks that the library target is built with every hardening flag that
 # the hardening record wants for its processor, and that no later flag
-# takes one back.
+# takes one back; and that the user's flags (CXXFLAGS for the library,
+# CFLAGS for the C demo, C_SOURCE) reach the compiler, which a preset
+# that sets CMAKE_<LANG>_FLAGS rather than its _INIT would lose.
 #   cmake -DCOMPILE_COMMANDS=<compile_commands.json> -DLIBRARY_BUILD=<file>
 #         -DCODE=<the library's code> -DREADELF=<readelf>
 #         -DRECORD=<hardening_record.txt> -DNO_UNDEFINED=ON|OFF
 #         ["-DREJECTED=<the flags that configure found the toolchain lacks>"]
+#         "-DUSERS_CXXFLAGS=<CXXFLAGS>" "-DUSERS_CFLAGS=<CFLAGS>" -DC_SOURCE=<demo source>
 #         -P check_hardening_flags.cmake
 # The compiler flags come from the record's row for CODE's ELF machine,
 # and are looked for in the command that compiled each of the library's
@@ -58,11 +61,10 @@ function(expect_last words flag taken_back_regex shown_as)
     set(missing "${missing}" PARENT_SCOPE)
 endfunction()
 
-# Each source's compile command, as a list of arguments.
+# The command that compiled source, as the build wrote it.
 file(READ "${COMPILE_COMMANDS}" commands)
 string(JSON count LENGTH "${commands}")
-set(compile_commands "")
-foreach(source IN LISTS SOURCES)
+function(compile_command out source)
     file(REAL_PATH "${source}" source)
     set(found "")
     if(count GREATER 0)
@@ -79,8 +81,32 @@ foreach(source IN LISTS SOURCES)
     if(NOT found)
         message(FATAL_ERROR "${COMPILE_COMMANDS} has no command that compiles ${source}")
     endif()
-    list(APPEND compile_commands "${found}")
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+set(compile_commands "")
+foreach(source IN LISTS SOURCES)
+    compile_command(command "${source}")
+    list(APPEND compile_commands "${command}")
 endforeach()
+
+# The user's flags, each word in every command of its language.
+function(expect_users_flags variable)
+    separate_arguments(users UNIX_COMMAND "${USERS_${variable}}")
+    foreach(command IN LISTS ARGN)
+        separate_arguments(words UNIX_COMMAND "${command}")
+        foreach(flag IN LISTS users)
+            if(NOT flag IN_LIST words)
+                list(APPEND problems "without the user's ${variable} ${flag}")
+                string(APPEND compile_commands_shown "\n${command}")
+            endif()
+        endforeach()
+    endforeach()
+    set(problems "${problems}" PARENT_SCOPE)
+    set(compile_commands_shown "${compile_commands_shown}" PARENT_SCOPE)
+endfunction()
+expect_users_flags(CXXFLAGS ${compile_commands})
+compile_command(c_command "${C_SOURCE}")
+expect_users_flags(CFLAGS "${c_command}")
 
 # -f<name>[=<value>] is taken back by -fno-<name> or -f<name>=<other>,
 # likewise for -m.
