@@ -7,17 +7,17 @@
 #
 # triple, Debian architecture, CMAKE_SYSTEM_PROCESSOR, how its programs
 # run, and the library kind that CI builds and tests (BUILD_SHARED_LIBS's
-# default here), or "port" for a target tried by hand, whose default is
-# the shared library.  The README's "Where it runs" shows the same, which
-# CI checks.
+# default here), or "by-hand" for a target tried by hand only, whose
+# default is the shared library.  The README's "Where it runs" shows each
+# row with a kind (examples.readme_shows_where_it_runs).
 set(tarnvel_cross_targets
     "aarch64-linux-gnu         arm64      aarch64    qemu-aarch64            shared"
     "alpha-linux-gnu           alpha      alpha      qemu-alpha              port"
     "arm-linux-gnueabi         armel      arm        qemu-arm                shared"
     "arm-linux-gnueabihf       armhf      arm        qemu-arm                shared"
-    "hppa-linux-gnu            hppa       parisc     qemu-hppa               port"
+    "hppa-linux-gnu            hppa       parisc     qemu-hppa               by-hand"
     "i686-linux-gnu            i386       i686       loader:ld-linux.so.2    shared"
-    "mips-linux-gnu            mips       mips       qemu-mips               port"
+    "mips-linux-gnu            mips       mips       qemu-mips               by-hand"
     "mips64el-linux-gnuabi64   mips64el   mips64     qemu-mips64el           shared"
     "mipsel-linux-gnu          mipsel     mips       qemu-mipsel             shared"
     "powerpc-linux-gnu         powerpc    ppc        qemu-ppc                static"
@@ -48,10 +48,10 @@ function(tarnvel_cross_target out triple)
     endif()
     list(GET row 3 run)
     list(GET row 4 kind)
-    if(NOT kind MATCHES "^(shared|static|port)$" OR NOT run MATCHES "^(qemu-[a-z0-9_]+|loader:.+)$")
+    if(NOT kind MATCHES "^(shared|static|by-hand)$" OR NOT run MATCHES "^(qemu-[a-z0-9_]+|loader:.+)$")
         message(FATAL_ERROR "the row of ${triple} in debian-cross-targets.cmake, [${row}], runs its "
             "programs with [${run}] (qemu-<name> or loader:<file>) and builds the kind [${kind}] "
-            "(shared, static or port)")
+            "(shared, static or by-hand)")
     endif()
     find_program(TARNVEL_CROSS_CXX_${triple} ${triple}-g++)
     if(NOT TARNVEL_CROSS_CXX_${triple})
