@@ -12,7 +12,7 @@
 # row with a kind (examples.readme_shows_where_it_runs).
 set(tarnvel_cross_targets
     "aarch64-linux-gnu         arm64      aarch64    qemu-aarch64            shared"
-    "alpha-linux-gnu           alpha      alpha      qemu-alpha              port"
+    "alpha-linux-gnu           alpha      alpha      qemu-alpha              by-hand"
     "arm-linux-gnueabi         armel      arm        qemu-arm                shared"
     "arm-linux-gnueabihf       armhf      arm        qemu-arm                shared"
     "hppa-linux-gnu            hppa       parisc     qemu-hppa               by-hand"
@@ -21,13 +21,36 @@ set(tarnvel_cross_targets
     "mips64el-linux-gnuabi64   mips64el   mips64     qemu-mips64el           shared"
     "mipsel-linux-gnu          mipsel     mips       qemu-mipsel             shared"
     "powerpc-linux-gnu         powerpc    ppc        qemu-ppc                static"
-    "powerpc64-linux-gnu       ppc64      ppc64      qemu-ppc64              port"
+    "powerpc64-linux-gnu       ppc64      ppc64      qemu-ppc64              by-hand"
     "powerpc64le-linux-gnu     ppc64el    ppc64le    qemu-ppc64le            shared"
     "riscv64-linux-gnu         riscv64    riscv64    qemu-riscv64            shared"
     "s390x-linux-gnu           s390x      s390x      qemu-s390x              shared")
 # "loader:<name>": an x86_64 kernel runs the target's programs natively
 # (i686; qemu-i386 hangs in fork), and the target's own loader starts the
 # dynamically linked ones, since the host has no libraries of the target's.
+
+# Every row is checked wherever the table is read (the README's check
+# reads it in every dev build): how its programs run, qemu-<name> or
+# loader:<file>, and its kind, shared, static or by-hand.
+foreach(entry IN LISTS tarnvel_cross_targets)
+    string(REGEX REPLACE " +" ";" row "${entry}")
+    list(LENGTH row columns)
+    set(run "")
+    set(kind "")
+    if(columns EQUAL 5)
+        list(GET row 3 run)
+        list(GET row 4 kind)
+    endif()
+    if(NOT kind MATCHES "^(shared|static|by-hand)$" OR NOT run MATCHES "^(qemu-[a-z0-9_]+|loader:.+)$")
+        message(FATAL_ERROR "the row [${entry}] in debian-cross-targets.cmake runs its programs "
+            "with [${run}] (qemu-<name> or loader:<file>) and builds the kind [${kind}] "
+            "(shared, static or by-hand)")
+    endif()
+endforeach()
+unset(row)
+unset(run)
+unset(kind)
+unset(columns)
 
 # tarnvel_cross_target(<out> <triple>): the triple's row, as a list, or a
 # fatal error naming what is wrong: a triple the table does not know, or
@@ -45,13 +68,6 @@ function(tarnvel_cross_target out triple)
         message(FATAL_ERROR "TARNVEL_CROSS_TRIPLE is '${triple}': set it (for the cross "
             "preset, in the environment) to a triple that cmake/toolchains/debian-cross-targets.cmake "
             "knows: ${known}")
-    endif()
-    list(GET row 3 run)
-    list(GET row 4 kind)
-    if(NOT kind MATCHES "^(shared|static|by-hand)$" OR NOT run MATCHES "^(qemu-[a-z0-9_]+|loader:.+)$")
-        message(FATAL_ERROR "the row of ${triple} in debian-cross-targets.cmake, [${row}], runs its "
-            "programs with [${run}] (qemu-<name> or loader:<file>) and builds the kind [${kind}] "
-            "(shared, static or by-hand)")
     endif()
     find_program(TARNVEL_CROSS_CXX_${triple} ${triple}-g++)
     if(NOT TARNVEL_CROSS_CXX_${triple})
