@@ -10,7 +10,7 @@
 # fault and the tree, it runs those tests, in a copy in WORK_DIR, and
 # checks them the same way: how the check itself is shown to fail.
 
-include(${CMAKE_CURRENT_LIST_DIR}/../support/ctest_verdicts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/test_project.cmake)
 
 if(NOT LAYERS)
     message(FATAL_ERROR "no layers are named to see the fault ${FAULT}${FIXTURE}: "
@@ -37,20 +37,19 @@ set(out "")
 foreach(spec IN LISTS LAYERS)
     string(REPLACE ":" ";" spec "${spec}")
     list(POP_FRONT spec layer every)
-    tarnvel_run_ctest("${WORK_DIR}" run --parallel 4 -R "^${layer}\\.")
-    string(APPEND out "${run_PRINTED}")
-    set(total 0)
+    # The layer's tests, as CTest lists them, each run on its own.
+    tarnvel_ctest_names(tests "${WORK_DIR}" -R "^${layer}\\.")
+    list(FILTER tests INCLUDE REGEX "^${layer}\\.")
+    list(LENGTH tests total)
     set(failed 0)
     set(passed "")
     set(skipped "")
-    foreach(test IN LISTS run_TESTS)
-        if(NOT test MATCHES "^${layer}\\.")
-            continue()
-        endif()
-        math(EXPR total "${total} + 1")
-        if(run_STATUS_${test} STREQUAL "fail")
+    foreach(test IN LISTS tests)
+        tarnvel_test_outcome(outcome "${WORK_DIR}" ${test})
+        string(APPEND out "${outcome_PRINTED}")
+        if(outcome STREQUAL "fail")
             math(EXPR failed "${failed} + 1")
-        elseif(run_STATUS_${test} STREQUAL "run")
+        elseif(outcome STREQUAL "run")
             list(APPEND passed ${test})
         else()
             list(APPEND skipped ${test})

@@ -12,7 +12,6 @@
 
 set(CONSUMER_FROM_SOURCES ON)
 include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/ctest_verdicts.cmake)
 
 # The library that a project built from the source tree in dir carries
 # the hardening that the record wants.
@@ -54,15 +53,15 @@ foreach(shared IN ITEMS ON OFF)
     set(includedir "${SOURCE_DIR}/include")
     expect_answer("${dir}/consumer" ${shared})
     expect_hardened("${dir}" ${shared})
-    # The project's own tests run, and only they, with a JUnit report of
-    # the project's own and nothing of tarnvel's test machinery, even
-    # where tarnvel's own runs may not skip.
+    # The project has its own tests, and only they, none of tarnvel's
+    # test machinery, and they pass even where tarnvel's own runs may not
+    # skip.
+    tarnvel_ctest_names(tests "${dir}")
     execute_process(COMMAND ${CMAKE_COMMAND} -E env TARNVEL_NO_SKIPS=1 --
-            ${CMAKE_CTEST_COMMAND} ${tarnvel_nested_ctest_config} --output-junit parent.xml
+            ${CMAKE_CTEST_COMMAND} ${tarnvel_nested_ctest_config} --no-tests=error
         WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
-    tarnvel_read_ctest_verdicts("${dir}/parent.xml" parent)
-    if(NOT rc EQUAL 0 OR NOT parent_TESTS STREQUAL "consumer.answers")
-        message(FATAL_ERROR "the project that adds tarnvel ran the tests [${parent_TESTS}], "
+    if(NOT rc EQUAL 0 OR NOT tests STREQUAL "consumer.answers")
+        message(FATAL_ERROR "the project that adds tarnvel has the tests [${tests}], "
             "expected its own [consumer.answers] (ctest exit status ${rc}):\n${printed}")
     endif()
 endforeach()

@@ -19,9 +19,9 @@ trap 'rmdir "$place"' EXIT
 setup='mount --make-r$1 / && mount -t tmpfs -o "$2,mode=1777,size=16m" tarnvel-tmpdir "$0"'
 if ! unshare --mount sh -c "$setup" "$place" "$propagation" "$options" 2>/dev/null; then
     . "$(dirname "$0")/../support/mount_namespace_refused.sh"
-    printf '%s%s (unshare --mount, mount --make-r%s, mount -t tmpfs): %s\n' "$marker" "$reason" \
-        "$propagation" "$(mount_namespace_refused)"
-    exit "$exit_code"
+    . "$(dirname "$0")/../support/skip.sh"
+    tarnvel_skip "$marker" "$exit_code" \
+        "$reason (unshare --mount, mount --make-r$propagation, mount -t tmpfs): $(mount_namespace_refused)"
 fi
 unshare --mount sh -c "$setup"' || exit
     shift 2

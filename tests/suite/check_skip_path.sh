@@ -1,14 +1,15 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Runs a test program where it cannot do its work, and checks that it
-# skips, with exit status EXIT_CODE and a line that starts with MARKER and
-# gives a reason holding REASON, rather than passing or failing: the skip
-# paths that a run as root never takes.  A shell script, so that it can
-# skip itself where the command's surroundings cannot be set up (no user
-# or mount namespaces in a chroot or for an ordinary user, no fakeroot),
-# and where the program skips for a reason holding one of the EARLIER
-# ones, reasons of the environment that come before the path to check (no
-# real root, no_new_privs, no mount namespace).
+# skips, with exit status EXIT_CODE and a recorded reason (TARNVEL_SKIP_RECORD)
+# holding REASON, rather than passing or failing: the skip paths that a
+# run as root never takes.  The program runs as where skips are allowed,
+# whatever this run allows.  A shell script, so that it can skip itself
+# where the command's surroundings cannot be set up (no user or mount
+# namespaces in a chroot or for an ordinary user, no fakeroot), and where
+# the program skips for a reason holding one of the EARLIER ones, reasons
+# of the environment that come before the path to check (no real root,
+# no_new_privs, no mount namespace).
 #   check_skip_path.sh MARKER EXIT_CODE REASON [EARLIER...] -- COMMAND...
 marker=$1 exit_code=$2 reason=$3
 shift 3
@@ -19,6 +20,7 @@ while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
     shift
 done
 [ "$#" -gt 0 ] && shift
+. "$(dirname "$0")/../support/skip.sh"
 
 # The wrapper the command starts with (unshare with its options, fakeroot)
 # must work here.
@@ -29,9 +31,8 @@ unshare)
     while [ "${1#-}" != "$1" ]; do options="$options $1" && shift; done
     # shellcheck disable=SC2086 # the options, one word each
     if ! "$wrapper" $options true 2>/dev/null; then
-        printf '%scannot run unshare%s here; run the suite as root outside a chroot, where namespaces are allowed, to run it\n' \
-            "$marker" "$options"
-        exit "$exit_code"
+        tarnvel_skip "$marker" "$exit_code" \
+            "cannot run unshare$options here; run the suite as root outside a chroot, where namespaces are allowed, to run it"
     fi
     # shellcheck disable=SC2086
     set -- "$wrapper" $options "$@"
@@ -39,30 +40,30 @@ unshare)
 fakeroot)
     if ! refused=$("$1" true 2>&1); then
         if [ -n "${FAKEROOTKEY:-}" ]; then
-            printf '%sthe suite runs under fakeroot already, and fakeroot does not nest; run it without fakeroot to run this\n' "$marker"
-        else
-            printf '%sfakeroot does not work here: %s\n' "$marker" "$refused"
+            tarnvel_skip "$marker" "$exit_code" \
+                "the suite runs under fakeroot already, and fakeroot does not nest; run it without fakeroot to run this"
         fi
-        exit "$exit_code"
+        tarnvel_skip "$marker" "$exit_code" "fakeroot does not work here: $refused"
     fi
     ;;
 esac
 
-out=$("$@" 2>&1)
+record=$(mktemp) || exit 1
+out=$(TARNVEL_SKIP_RECORD=$record env -u TARNVEL_NO_SKIPS "$@" 2>&1)
 rc=$?
-line=$(printf '%s\n' "$out" | grep -m 1 "^$marker *[^ ]")
-case $line in *"$reason"*) found=yes ;; *) found=no ;; esac
+why=$(cat "$record")
+rm -f "$record"
+case $why in *"$reason"*) found=yes ;; *) found=no ;; esac
 if [ "$rc" = "$exit_code" ] && [ "$found" = yes ]; then
-    printf '%s\n  skipped, as it should:\n    %s\n' "$*" "$line"
+    printf '%s\n  skipped, as it should:\n    %s\n' "$*" "$why"
     exit 0
 fi
 if [ "$rc" = "$exit_code" ]; then
     while IFS= read -r one; do
         [ -n "$one" ] || continue
-        case $line in *"$one"*)
+        case $why in *"$one"*)
             printf '%s\n' "$*"
-            printf '%sthe program skips before the path to check, since %s\n' "$marker" "${line#"$marker"}"
-            exit "$exit_code"
+            tarnvel_skip "$marker" "$exit_code" "the program skips before the path to check, since $why"
             ;;
         esac
     done <<EARLIER
@@ -72,8 +73,8 @@ fi
 # Say what differed: the exit status, or the reason given with the right one.
 if [ "$rc" != "$exit_code" ]; then
     differed="exit status $rc, where a skip exits with $exit_code"
-elif [ -z "$line" ]; then
-    differed="exit status $exit_code, but no line starting with \"$marker\""
+elif [ -z "$why" ]; then
+    differed="exit status $exit_code, but no reason recorded"
 else
     differed="exit status $exit_code, but the reason does not hold \"$reason\""
 fi

@@ -30,7 +30,9 @@ function(tarnvel_add_gtest target)
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>
             "-DEMULATOR=$<TARGET_PROPERTY:${target},CROSSCOMPILING_EMULATOR>"
             -DSKIP_EXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
-            -DOUTPUT=${tests_file} -P ${tarnvel_gtest_tests_script}
+            -DOUTPUT=${tests_file} -DFIXTURE=tarnvel_skips -DTIMEOUT=${TARNVEL_TEST_TIMEOUT}
+            "-DENVIRONMENT=TARNVEL_SKIP_RECORD=${tarnvel_skip_records}/@TEST@;TARNVEL_NO_SKIPS_FAILURE=${TARNVEL_NO_SKIPS_FAILURE}"
+            -P ${tarnvel_gtest_tests_script}
         BYPRODUCTS ${tests_file}
         COMMENT "Listing the tests of ${target}"
         VERBATIM)

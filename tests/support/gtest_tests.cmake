@@ -3,6 +3,8 @@
 # skipping by the exit status alone.
 #   cmake -DPROGRAM=<program> ["-DEMULATOR=<command, a list>"]
 #         -DSKIP_EXIT_CODE=<status> -DWORKING_DIRECTORY=<dir> -DOUTPUT=<file>
+#         "-DENVIRONMENT=<a test's environment, with @TEST@ for its name>"
+#         -DFIXTURE=<the fixture every test requires> -DTIMEOUT=<seconds>
 #         -P gtest_tests.cmake
 
 execute_process(COMMAND ${EMULATOR} ${PROGRAM} --gtest_list_tests
@@ -26,10 +28,12 @@ foreach(line IN LISTS lines)
         set(suite "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^  ([^ ]+)$" AND suite)
         set(name "${suite}.${CMAKE_MATCH_1}")
+        string(REPLACE "@TEST@" "${name}" environment "${ENVIRONMENT}")
         string(APPEND tests
             "add_test([==[${name}]==]${command} [==[--gtest_filter=${name}]==])\n"
-            "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE ${SKIP_EXIT_CODE}\n"
-            "    WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==])\n")
+            "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE ${SKIP_EXIT_CODE} TIMEOUT ${TIMEOUT}\n"
+            "    WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] FIXTURES_REQUIRED [==[${FIXTURE}]==]\n"
+            "    ENVIRONMENT [==[${environment}]==])\n")
     endif()
 endforeach()
 if(tests STREQUAL "")

@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+#include "test_skip.h"
+
 namespace tarnvel_test
 {
 
@@ -39,11 +41,15 @@ bool register_cases(const char* layer, const Case (&cases)[N], Check check, cons
 } // namespace tarnvel_test
 
 // Skips the test when why, the reason that an environment probe gave, is
-// not null.
+// not null, through test_skip(), which records the reason, or fails it
+// under TARNVEL_NO_SKIPS=1.
 #define TARNVEL_SKIP_IF(why)                                                                       \
     do {                                                                                           \
         const char* const tarnvel_why = (why);                                                     \
-        if (tarnvel_why != nullptr) GTEST_SKIP() << TARNVEL_SKIP_MARKER << tarnvel_why;            \
+        if (tarnvel_why != nullptr) {                                                              \
+            if (test_skip(tarnvel_why) != TARNVEL_SKIP_EXIT_CODE) FAIL() << tarnvel_why;           \
+            GTEST_SKIP() << tarnvel_why;                                                           \
+        }                                                                                          \
     } while (0)
 
 #endif

@@ -6,6 +6,9 @@
 #     standard error in run_error, and a failure shows all it said.
 #   tarnvel_fresh_work_dir(<dir>): empties a test's scratch directory, or
 #     fails naming it, since runs by different users may share a build tree.
+#   tarnvel_ctest_names(<out> <build dir> [<ctest arguments>...]): the names
+#     of the tests a build directory holds, as ctest --show-only=json-v1
+#     lists them, read with CMake's JSON parser.
 # A script that builds a project of its own is given the generator, make
 # program and configuration of the build under test (-DGENERATOR,
 # -DMAKE_PROGRAM, -DCONFIG: TARNVEL_NESTED_BUILD in testing.cmake), and
@@ -13,6 +16,10 @@
 # tarnvel_nested_config and tests with tarnvel_nested_ctest_config, so
 # that it needs no other build tool and takes no other configuration's
 # files.
+# Where each test of a build writes why it skipped, below the build
+# directory (test_skip.h, testing.cmake).
+set(TARNVEL_SKIP_RECORDS Testing/skipped)
+
 set(tarnvel_nested_configure "")
 set(tarnvel_nested_config "")
 set(tarnvel_nested_ctest_config "")
@@ -45,4 +52,23 @@ function(tarnvel_fresh_work_dir dir)
         message(FATAL_ERROR "cannot clear the work directory ${dir}: remove it by hand (it may "
             "belong to another user who ran the tests here)")
     endif()
+endfunction()
+
+function(tarnvel_ctest_names out build)
+    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${build}" ${tarnvel_nested_ctest_config}
+            --show-only=json-v1 ${ARGN}
+        OUTPUT_VARIABLE listing ERROR_VARIABLE error RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "ctest --show-only=json-v1 failed (${rc}) in ${build}: ${error}")
+    endif()
+    string(JSON count LENGTH "${listing}" tests)
+    set(names "")
+    if(count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(index RANGE ${last})
+            string(JSON name GET "${listing}" tests ${index} name)
+            list(APPEND names "${name}")
+        endforeach()
+    endif()
+    set(${out} "${names}" PARENT_SCOPE)
 endfunction()

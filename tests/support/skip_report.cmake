@@ -1,91 +1,40 @@
 # SPDX-License-Identifier: MIT
-# After a test run: lists the tests that CTest counted as skipped or not
-# run, grouped by the reason each printed, every test once, or says that
-# none were; and fails the run where the skip rule of HACKING.md ("Skips")
-# says it fails.
-#   cmake -DPHASE=after -DVERDICTS=<JUnit file of the run> -DMARKER=<skip marker>
-#         -DEXIT_CODE=<skip exit status> -P skip_report.cmake
-# Before the run (-DPHASE=before -DVERDICTS=<the same file>), it puts the
-# last run's verdicts aside, and keeps a copy of CTest's record of test
-# times (CTestCostData.txt), which CTest writes anew only where it ran
-# tests: so the report tells a run of tests from ctest -N or --show-only,
-# after which the last verdicts are given back.  Contents are compared,
-# never file times, which faketime and clock steps can reorder.
-
-include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
-get_filename_component(temporary "${VERDICTS}" DIRECTORY)
-set(previous "${VERDICTS}.previous")
-set(costs "${temporary}/CTestCostData.txt")
-set(costs_before "${temporary}/CTestCostData.txt.before")
-if(PHASE STREQUAL "before")
-    file(REMOVE "${previous}" "${costs_before}")
-    if(EXISTS "${VERDICTS}")
-        file(RENAME "${VERDICTS}" "${previous}")
-    endif()
-    if(EXISTS "${costs}")
-        file(COPY_FILE "${costs}" "${costs_before}")
-    endif()
+# The report of what skipped, made by the two tests that every test of a
+# build requires, as CTest's fixture tarnvel_skips: before them, the
+# skip records of the last run are cleared (-DMODE=clear); after them, the
+# tests that skipped are listed, grouped by their reasons, or the report
+# says that none did (-DMODE=report).  Each skipped test wrote its reason
+# to a file named after it (test_skip.h, skip.sh) in the build's
+# TARNVEL_SKIP_RECORDS.  -DMODE=list prints the reasons, one a line, for
+# CI and the autopkgtests.
+#   cmake -DMODE=clear|report|list -DBUILD_DIR=<build directory> -P skip_report.cmake
+# CTest shows no output of a test that passes, so the report also goes to
+# the standard output of the ctest that runs it, the parent process,
+# where that is a terminal or a pipe: written to a file, it would be
+# overwritten by what ctest writes next.
+cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
+set(DIR "${BUILD_DIR}/${TARNVEL_SKIP_RECORDS}")
+if(MODE STREQUAL "clear")
+    file(REMOVE_RECURSE "${DIR}")
+    file(MAKE_DIRECTORY "${DIR}")
     return()
 endif()
 
-set(no_skips OFF)
-if("$ENV{TARNVEL_NO_SKIPS}" STREQUAL "1")
-    set(no_skips ON)
-endif()
-if(NOT EXISTS "${VERDICTS}")
-    # CTest runs this after ctest -N and --show-only too, whose output
-    # tools read (--show-only=json-v1 is how IDEs list the tests): where
-    # CTest's record of test times is as it was, it ran no test, and
-    # there is nothing to say.
-    set(ran OFF)
-    if(EXISTS "${costs}")
-        set(ran ON)
-        if(EXISTS "${costs_before}")
-            file(SHA256 "${costs}" now)
-            file(SHA256 "${costs_before}" then)
-            if(now STREQUAL then)
-                set(ran OFF)
-            endif()
-        endif()
-    endif()
-    file(REMOVE "${costs_before}")
-    if(NOT ran)
-        if(EXISTS "${previous}")
-            file(RENAME "${previous}" "${VERDICTS}")
-        endif()
-        return()
-    endif()
-    file(REMOVE "${previous}")
-    if(no_skips)
-        message(FATAL_ERROR "TARNVEL_NO_SKIPS=1, but this run left no verdicts to count the skips "
-            "from: run ctest with --output-junit ${VERDICTS}, as the test presets do.")
-    endif()
-    message(STATUS "No report of what skipped and why: run ctest with --output-junit "
-        "${VERDICTS}, as the test presets do, to have one.")
-    return()
-endif()
-
-file(REMOVE "${previous}" "${costs_before}")
-tarnvel_read_ctest_verdicts("${VERDICTS}" run)
-# A run that ran no test, such as ctest --show-only, has nothing to report.
-if(NOT run_TESTS)
+file(GLOB records LIST_DIRECTORIES false RELATIVE "${DIR}" "${DIR}/*")
+list(SORT records)
+if(MODE STREQUAL "list")
+    foreach(test IN LISTS records)
+        file(READ "${DIR}/${test}" why)
+        string(STRIP "${why}" why)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${why}")
+    endforeach()
     return()
 endif()
 set(reasons "")
-set(count 0)
-set(unexplained OFF)
-foreach(test IN LISTS run_TESTS)
-    if(run_STATUS_${test} MATCHES "^(run|fail)$")
-        continue()
-    endif()
-    tarnvel_skip_reason(why "${run_OUTPUT_${test}}" "${MARKER}")
-    if(NOT run_WHY_${test} STREQUAL "SKIP_RETURN_CODE=${EXIT_CODE}")
-        set(why "not run for ${run_STATUS_${test}} (${run_WHY_${test}}), not for the skip exit status ${EXIT_CODE}; that is a failure here")
-        set(unexplained ON)
-    elseif(why STREQUAL "")
-        set(why "no reason given; every skip must print why")
-        set(unexplained ON)
-    endif()
+foreach(test IN LISTS records)
+    file(READ "${DIR}/${test}" why)
+    string(STRIP "${why}" why)
     string(MD5 key "${why}")
     if(NOT DEFINED tests_${key})
         list(APPEND reasons ${key})
@@ -93,21 +42,23 @@ foreach(test IN LISTS run_TESTS)
         set(tests_${key} "")
     endif()
     string(APPEND tests_${key} "    ${test}\n")
-    math(EXPR count "${count} + 1")
 endforeach()
+list(LENGTH records count)
 if(count EQUAL 0)
-    list(LENGTH run_TESTS ran)
-    message("Skipped here: none; all ${ran} tests ran.")
-    return()
-endif()
-
-set(report "Skipped here (${count}), and why:\n")
-foreach(key IN LISTS reasons)
-    string(APPEND report "  ${why_${key}}:\n${tests_${key}}")
-endforeach()
-if(no_skips)
-    message(FATAL_ERROR "${report}TARNVEL_NO_SKIPS=1: every test must run here.")
-elseif(unexplained)
-    message(FATAL_ERROR "${report}A test did not run, and did not skip as tests skip here.")
+    set(report "Skipped here: none.\n")
+else()
+    set(report "Skipped here (${count}), and why:\n")
+    foreach(key IN LISTS reasons)
+        string(APPEND report "  ${why_${key}}:\n${tests_${key}}")
+    endforeach()
 endif()
 message("${report}")
+
+file(READ "/proc/self/stat" stat)
+if(stat MATCHES "\\) [A-Za-z] ([0-9]+) [^)]*$")
+    set(ctest_output "/proc/${CMAKE_MATCH_1}/fd/1")
+    file(READ_SYMLINK "${ctest_output}" target)
+    if(target MATCHES "^(pipe:|/dev/pts/|/dev/tty)")
+        file(APPEND "${ctest_output}" "${report}")
+    endif()
+endif()

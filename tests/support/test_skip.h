@@ -1,8 +1,11 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The one way a test program skips: one line, TARNVEL_SKIP_MARKER and why,
- * and the exit status TARNVEL_SKIP_EXIT_CODE, which CTest counts as a skip.
- * Both come from tests/support/testing.cmake.
+ * the reason written to the file that TARNVEL_SKIP_RECORD names (CTest
+ * gives each test its own, from which the run's report is made), and the
+ * exit status TARNVEL_SKIP_EXIT_CODE, which CTest counts as a skip.  With
+ * TARNVEL_NO_SKIPS=1 in the environment it fails instead, saying why.
+ * The marker, the status and the wording come from tests/support/testing.cmake.
  */
 #ifndef TARNVEL_TESTS_TEST_SKIP_H
 #define TARNVEL_TESTS_TEST_SKIP_H
@@ -11,8 +14,13 @@
 extern "C" {
 #endif
 
-/* Prints the skip line; returns the status for main to exit with. */
+/* Skips, or fails under TARNVEL_NO_SKIPS=1; returns the status for main
+   to exit with: TARNVEL_SKIP_EXIT_CODE, or 1. */
 int test_skip(const char* why);
+
+/* Whether test_skip was called: a GoogleTest case that skipped without it
+   gave no reason. */
+int test_skip_called(void);
 
 #ifdef __cplusplus
 }

@@ -1,35 +1,23 @@
 # SPDX-License-Identifier: MIT
-# How a test is added, how it skips, and how the skips are reported; used
-# by this tree's tests and by the tests of an installed tarnvel alike.  The
-# rule is told in HACKING.md ("Skips"); here are its marker and exit
-# status, which the C programs and the GoogleTest main get as
-# TARNVEL_SKIP_MARKER and TARNVEL_SKIP_EXIT_CODE (tarnvel_test_support),
-# and the report that skip_report.cmake gives after every run, from the
-# verdicts CTest writes to TARNVEL_CTEST_VERDICTS (ctest_verdicts.cmake).
-# The test presets write them there (outputJUnitFile), and so do
-# debian/rules and debian/tests/installed-tests; a plain ctest run needs
-# --output-junit with that path, and the report says so.  Under
-# TARNVEL_NO_SKIPS=1 a run whose verdicts are not there fails, so a copy
-# of the path that went wrong shows.
+# How a test is added and how it skips, and the report of what skipped;
+# used by this tree's tests and by the tests of an installed tarnvel
+# alike.  The rule is told in HACKING.md ("Skips"); here are its marker,
+# exit status and wording, which the C programs and the GoogleTest main
+# get as TARNVEL_SKIP_MARKER, TARNVEL_SKIP_EXIT_CODE and
+# TARNVEL_NO_SKIPS_FAILURE (tarnvel_test_support), and the shell scripts
+# as arguments and in their environment.  Each test names the file its
+# skip reason goes to (TARNVEL_SKIP_RECORD), and requires CTest's fixture
+# tarnvel_skips, whose tests clear the records before and report them
+# after (skip_report.cmake).
 
-include(${CMAKE_CURRENT_LIST_DIR}/ctest_verdicts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/optional_tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 set(TARNVEL_SKIP_MARKER "skipped: ")
 set(TARNVEL_SKIP_EXIT_CODE 77)
+set(TARNVEL_NO_SKIPS_FAILURE "TARNVEL_NO_SKIPS=1, so this fails where it would skip: ")
+set(tarnvel_skip_records ${CMAKE_BINARY_DIR}/${TARNVEL_SKIP_RECORDS})
 
-# The reasons of the environment that test programs skip for, each worded
-# here once: the C programs get them as TARNVEL_REASON_<name>
-# (tarnvel_test_support), the checks of the skip paths as these variables.
-set(TARNVEL_REASON_IDS_CANNOT_CHANGE "cannot change process IDs here")
-set(TARNVEL_REASON_FAKEROOT "is fakeroot active?")
-set(TARNVEL_REASON_NO_NEW_PRIVS "no_new_privs is set for this process")
-set(TARNVEL_REASON_NOSUID "the temporary directory is on a nosuid file system")
-set(TARNVEL_REASON_NOEXEC "the temporary directory is on a noexec file system")
-set(TARNVEL_REASON_SETID_IGNORED "the kernel does not honour set-ID bits here")
-set(TARNVEL_REASON_NO_MOUNT_NAMESPACE "cannot make a mount namespace for the tests here")
-set(TARNVEL_REASON_NO_SETPCAP "cannot drop CAP_SYS_ADMIN without CAP_SETPCAP")
-set(TARNVEL_SKIP_REASONS IDS_CANNOT_CHANGE FAKEROOT NO_NEW_PRIVS NOSUID NOEXEC SETID_IGNORED
-    NO_MOUNT_NAMESPACE NO_SETPCAP)
+include(${CMAKE_CURRENT_LIST_DIR}/skip_reasons.cmake)
 
 # What a test that builds a project of its own takes from this build
 # (script_helpers.cmake): its generator, but Ninja for Ninja Multi-Config,
@@ -51,15 +39,31 @@ function(tarnvel_add_test name)
         list(APPEND arguments "${argument}")
     endforeach()
     add_test(NAME ${name} ${arguments})
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${TARNVEL_SKIP_EXIT_CODE})
+    tarnvel_skip_properties(${name})
 endfunction()
+# What every test of the build has: the skip exit status, its record, the
+# fixture that reports it, and a time limit, so that a hang fails in two
+# minutes, not in CTest's default of 25 (a test may set a longer one).
+# The GoogleTest cases get the same (gtest_tests.cmake).
+set(TARNVEL_TEST_TIMEOUT 120)
+function(tarnvel_skip_properties name)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${TARNVEL_SKIP_EXIT_CODE} TIMEOUT ${TARNVEL_TEST_TIMEOUT}
+        FIXTURES_REQUIRED tarnvel_skips
+        ENVIRONMENT "TARNVEL_SKIP_RECORD=${tarnvel_skip_records}/${name};TARNVEL_NO_SKIPS_FAILURE=${TARNVEL_NO_SKIPS_FAILURE}")
+endfunction()
+add_test(NAME suite.skips_cleared
+    COMMAND ${CMAKE_COMMAND} -DMODE=clear -DBUILD_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake)
+add_test(NAME suite.skips_reported
+    COMMAND ${CMAKE_COMMAND} -DMODE=report -DBUILD_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake)
+set_tests_properties(suite.skips_cleared PROPERTIES FIXTURES_SETUP tarnvel_skips)
+set_tests_properties(suite.skips_reported PROPERTIES FIXTURES_CLEANUP tarnvel_skips)
 
 # A test that this configuration knows will skip, for example for a
 # missing tool; configure says so too.
 function(tarnvel_add_skipped_test name why)
     message(STATUS "Test ${name} will skip: ${why}")
-    tarnvel_add_test(${name} COMMAND sh -c "echo \"$1\"; exit ${TARNVEL_SKIP_EXIT_CODE}" sh
-        "${TARNVEL_SKIP_MARKER}${why}")
+    tarnvel_add_test(${name} COMMAND sh -c ". \"$0\" && tarnvel_skip \"$@\"" ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/skip.sh
+        "${TARNVEL_SKIP_MARKER}" ${TARNVEL_SKIP_EXIT_CODE} "${why}")
 endfunction()
 
 # Tests that do not apply to this configuration at all, and so are not
@@ -162,12 +166,11 @@ function(tarnvel_link_as_c target)
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE C)
 endfunction()
 
-# Before every CTest run the last run's verdicts are put aside, so that
-# the report after it reads this run's or none; ctest -N and --show-only,
-# which run the same commands and run no test, get them back as they were.
-file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/CTestCustom.cmake" CONTENT [[
-set(CTEST_CUSTOM_PRE_TEST "\"${CMAKE_COMMAND}\" -DPHASE=before \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" -P \"${tarnvel_support_dir}/skip_report.cmake\"")
-set(CTEST_CUSTOM_POST_TEST "\"${CMAKE_COMMAND}\" -DPHASE=after \"-DVERDICTS=${CMAKE_BINARY_DIR}/${TARNVEL_CTEST_VERDICTS}\" \"-DMARKER=${TARNVEL_SKIP_MARKER}\" -DEXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -P \"${tarnvel_support_dir}/skip_report.cmake\"")
-# Room for a skipped test's reason after its other output.
-set(CTEST_CUSTOM_MAXIMUM_PASSED_TEST_OUTPUT_SIZE 65536)
-]])
+# Build trees made before the report was a fixture of CTest's have the
+# hooks that made it; CTest would still run them.
+if(EXISTS "${CMAKE_BINARY_DIR}/CTestCustom.cmake")
+    file(STRINGS "${CMAKE_BINARY_DIR}/CTestCustom.cmake" hooks REGEX "skip_report\\.cmake")
+    if(hooks)
+        file(REMOVE "${CMAKE_BINARY_DIR}/CTestCustom.cmake")
+    endif()
+endif()

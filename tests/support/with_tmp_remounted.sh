@@ -23,8 +23,8 @@ remount='for dir in /tmp /dev/shm; do
 if ! unshare --mount sh -c "$remount" "$options" 2>/dev/null; then
     if [ -n "$skip" ]; then
         . "$(dirname "$0")/mount_namespace_refused.sh"
-        printf '%s%s (unshare --mount, mount --bind): %s\n' "$marker" "$reason" "$(mount_namespace_refused)"
-        exit "$exit_code"
+        . "$(dirname "$0")/skip.sh"
+        tarnvel_skip "$marker" "$exit_code" "$reason (unshare --mount, mount --bind): $(mount_namespace_refused)"
     fi
     echo "with_tmp_remounted.sh: cannot make a mount namespace with /tmp $options here" >&2
     exit 1

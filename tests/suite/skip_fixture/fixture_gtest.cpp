@@ -5,9 +5,11 @@
 
 #include <cstdio>
 
+#include "named_cases.hpp"
+
 TEST(gtest, passes) { SUCCEED(); }
 
-TEST(gtest, skips) { GTEST_SKIP() << TARNVEL_SKIP_MARKER << "the reason; all of it"; }
+TEST(gtest, skips) { TARNVEL_SKIP_IF("the reason; all of it"); }
 
 TEST(gtest, skips_without_reason) { GTEST_SKIP(); }
 

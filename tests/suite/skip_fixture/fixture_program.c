@@ -10,7 +10,6 @@ int main(int argc, char** argv)
     const char* behaviour = argc > 1 ? argv[1] : "";
     if (strcmp(behaviour, "passes") == 0) return 0;
     if (strcmp(behaviour, "skips") == 0) return test_skip("the reason; all of it");
-    if (strcmp(behaviour, "skips_without_reason") == 0) return TARNVEL_SKIP_EXIT_CODE;
-    (void)test_skip("but then it fails");
+    (void)printf("%sbut then it fails\n", TARNVEL_SKIP_MARKER);
     return 1;
 }
