@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Installs the built library into a fresh prefix and checks that every
-# file is where the packaging promises it, readable by all, the shared library's SONAME,
+# file is where the install rules promise it, readable by all, the shared library's SONAME,
 # and that the manual page names the version installed.
 #   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch> -DLIBDIR=<library
 #         directory below the prefix> -DSHARED=ON|OFF -DVERSION=<x.y.z>
