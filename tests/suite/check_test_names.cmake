@@ -3,7 +3,7 @@
 # them, or writes the record anew from the build.  A table that registers
 # fewer cases than it lists, or a test lost on the way, shows as a missing
 # name; a new test adds its name to the record.
-#   cmake -DMODE=<check|update> -DCTEST=<ctest> -DBUILD_DIR=<build> -DWORK_DIR=<scratch>
+#   cmake -DMODE=<check|update> -DBUILD_DIR=<build> -DWORK_DIR=<scratch>
 #         -DRECORD=<file> -P check_test_names.cmake
 
 cmake_policy(VERSION 3.25)
@@ -28,20 +28,8 @@ while(pending)
         list(APPEND pending "${directory}/${subdir}")
     endforeach()
 endwhile()
-execute_process(COMMAND ${CTEST} --test-dir ${WORK_DIR} --show-only=json-v1
-    OUTPUT_VARIABLE json ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "ctest --show-only failed (${rc}): ${err}")
-endif()
-string(JSON count LENGTH "${json}" tests)
-set(names "")
-if(count GREATER 0)
-    math(EXPR last "${count} - 1")
-    foreach(i RANGE ${last})
-        string(JSON name GET "${json}" tests ${i} name)
-        list(APPEND names "${name}")
-    endforeach()
-endif()
+tarnvel_ctest_names(names "${WORK_DIR}")
+list(LENGTH names count)
 
 set(update_command "cmake --build <build directory> --target tarnvel_test_names_record")
 if(MODE STREQUAL "update")
