@@ -14,7 +14,7 @@
 # overwritten by what ctest writes next.
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
-set(DIR "${BUILD_DIR}/${TARNVEL_SKIP_RECORDS}")
+get_filename_component(DIR "${BUILD_DIR}/${TARNVEL_SKIP_RECORDS}" ABSOLUTE)
 if(MODE STREQUAL "clear")
     file(REMOVE_RECURSE "${DIR}")
     file(MAKE_DIRECTORY "${DIR}")
