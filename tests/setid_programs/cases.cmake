@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
-# The set-ID program cases, for this tree's answer printer and for one linked
-# with an installed library alike.
-#   tarnvel_add_setid_program_tests(<layer> <driver target> <answer printer target> [<suffix>])
-# adds one test per case, named <layer>.<case>.  The suffix ends every
-# expected line: what an answer printer built to show its library prints after the
-# answers.
+# The set-ID program cases, for this tree's answer printer, for one linked
+# with an installed library, and for one linked with a wrong library.
+#   tarnvel_add_setid_program_tests(<layer> <driver target> <answer printer target>
+#       [SUFFIX <suffix>] [LAUNCHER <command>...] [CASES <case>...])
+# adds one test per case, named <layer>.<case>, run through the launcher
+# where one is given, and only the cases named where any are.  The suffix
+# ends every expected line: what an answer printer built to show its
+# library prints after the answers.
 
 # name, mode of the answer printer's copy, what it must print (a comma for each
 # space), how it is run
@@ -18,12 +20,27 @@ set(TARNVEL_SETID_PROGRAM_CASES
     "set_user_id_under_no_new_privs     4755 0    no_new_privs")
 
 function(tarnvel_add_setid_program_tests layer driver answer_printer)
-    set(suffix "${ARGN}")
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "SUFFIX" "LAUNCHER;CASES")
+    # The driver as a target name, which CTest starts through the
+    # toolchain's emulator or loader, or through the launcher.
+    set(command ${driver})
+    if(arg_LAUNCHER)
+        set(command ${arg_LAUNCHER} $<TARGET_FILE:${driver}>)
+    endif()
+    set(unknown ${arg_CASES})
     foreach(entry IN LISTS TARNVEL_SETID_PROGRAM_CASES)
         string(REGEX REPLACE " +" ";" entry "${entry}")
         list(POP_FRONT entry name mode expected)
+        if(arg_CASES AND NOT name IN_LIST arg_CASES)
+            continue()
+        endif()
+        list(REMOVE_ITEM unknown ${name})
         string(REPLACE "," " " expected "${expected}")
         tarnvel_add_test(${layer}.${name}
-            COMMAND ${driver} $<TARGET_FILE:${answer_printer}> ${mode} "${expected}${suffix}" ${entry})
+            COMMAND ${command} $<TARGET_FILE:${answer_printer}> ${mode}
+                "${expected}${arg_SUFFIX}" ${entry})
     endforeach()
+    if(unknown)
+        message(FATAL_ERROR "no set-ID program cases named ${unknown}")
+    endif()
 endfunction()

@@ -6,7 +6,8 @@
 #   expect_failure.sh TEXT COMMAND...
 text=$1
 shift
-out=$("$@" 2>&1)
+# What the check would record as a skip is not this test's.
+out=$(env -u TARNVEL_SKIP_RECORD "$@" 2>&1)
 rc=$?
 case $out in *"$text"*) said=yes ;; *) said=no ;; esac
 if [ "$rc" != 0 ] && [ "$said" = yes ]; then

@@ -15,7 +15,12 @@ target_compile_features(tarnvel_gtest_main PRIVATE cxx_std_17)
 
 set(tarnvel_gtest_tests_script ${CMAKE_CURRENT_LIST_DIR}/gtest_tests.cmake)
 
+# tarnvel_add_gtest(<target> [PREFIX <name prefix>] [LAUNCHER <command>...]
+#     [CASES <case>...]): the cases' names begin with the prefix, each
+#     runs through the launcher, and only the cases named are added
+#     (all where none is).
 function(tarnvel_add_gtest target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "LAUNCHER;CASES")
     target_link_libraries(${target} PRIVATE tarnvel_gtest_main)
     target_compile_features(${target} PRIVATE cxx_std_17)
     # Its tests are listed by running it, which a cross build without an
@@ -31,6 +36,7 @@ function(tarnvel_add_gtest target)
             "-DEMULATOR=$<TARGET_PROPERTY:${target},CROSSCOMPILING_EMULATOR>"
             -DSKIP_EXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
             -DOUTPUT=${tests_file} -DFIXTURE=tarnvel_skips -DTIMEOUT=${TARNVEL_TEST_TIMEOUT}
+            "-DPREFIX=${arg_PREFIX}" "-DLAUNCHER=${arg_LAUNCHER}" "-DCASES=${arg_CASES}"
             "-DENVIRONMENT=TARNVEL_SKIP_RECORD=${tarnvel_skip_records}/@TEST@;TARNVEL_NO_SKIPS_FAILURE=${TARNVEL_NO_SKIPS_FAILURE}"
             -P ${tarnvel_gtest_tests_script}
         BYPRODUCTS ${tests_file}
