@@ -187,20 +187,25 @@ static int reachable_by_others(const char* path)
     return 1;
 }
 
-/* Makes dir, a fresh directory in TMPDIR (or /tmp) where the copy's
-   set-ID bits take effect and that the copy can be given away in:
-   PASSED, FAILED, or a skip where that cannot be had.  A TMPDIR that
-   other users cannot reach (below a home directory of mode 0700) is
-   passed over for /tmp. */
-static int make_dir(void)
+/* TMPDIR, or /tmp where it is unset or other users cannot reach it (as
+   below a home directory of mode 0700). */
+static const char* temporary_directory(void)
 {
     const char* tmp = getenv("TMPDIR");
-    if (tmp == NULL || *tmp == '\0') tmp = "/tmp";
+    if (tmp == NULL || *tmp == '\0') return "/tmp";
     if (!reachable_by_others(tmp)) {
         (void)fprintf(stderr, "TMPDIR=%s cannot be reached by other users; using /tmp\n", tmp);
-        tmp = "/tmp";
+        return "/tmp";
     }
-    (void)snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", tmp);
+    return tmp;
+}
+
+/* Makes dir, a fresh directory in the temporary directory where the
+   copy's set-ID bits take effect and that the copy can be given away in:
+   PASSED, FAILED, or a skip where that cannot be had. */
+static int make_dir(void)
+{
+    (void)snprintf(dir, sizeof dir, "%s/tarnvel-setid-XXXXXX", temporary_directory());
     if (mkdtemp(dir) == NULL) {
         dir[0] = '\0';
         return fail("mkdtemp");
