@@ -16,7 +16,8 @@ if [ "$1" = --output ]; then
 fi
 . "$(dirname "$0")/../support/skip.sh"
 record=$(mktemp) || exit 1
-out=$(TARNVEL_SKIP_RECORD=$record env -u TARNVEL_NO_SKIPS "$@" 2>&1)
+# Not through env(1), which would take a path with = for a variable.
+out=$(unset TARNVEL_NO_SKIPS && TARNVEL_SKIP_RECORD=$record && export TARNVEL_SKIP_RECORD && "$@" 2>&1)
 rc=$?
 why=$(cat "$record")
 rm -f "$record"

@@ -7,7 +7,7 @@
 text=$1
 shift
 # What the check would record as a skip is not this test's.
-out=$(env -u TARNVEL_SKIP_RECORD "$@" 2>&1)
+out=$(unset TARNVEL_SKIP_RECORD && "$@" 2>&1)
 rc=$?
 case $out in *"$text"*) said=yes ;; *) said=no ;; esac
 if [ "$rc" != 0 ] && [ "$said" = yes ]; then
