@@ -37,7 +37,7 @@ function(tarnvel_add_gtest target)
             -DSKIP_EXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
             -DOUTPUT=${tests_file} -DFIXTURE=tarnvel_skips -DTIMEOUT=${TARNVEL_TEST_TIMEOUT}
             "-DPREFIX=${arg_PREFIX}" "-DLAUNCHER=${arg_LAUNCHER}" "-DCASES=${arg_CASES}"
-            "-DENVIRONMENT=TARNVEL_SKIP_RECORD=${tarnvel_skip_records}/@TEST@;TARNVEL_NO_SKIPS_FAILURE=${TARNVEL_NO_SKIPS_FAILURE}"
+            "-DENVIRONMENT=${TARNVEL_TEST_ENVIRONMENT}"
             -P ${tarnvel_gtest_tests_script}
         BYPRODUCTS ${tests_file}
         COMMENT "Listing the tests of ${target}"

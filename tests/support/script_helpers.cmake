@@ -15,9 +15,8 @@
 # configures with tarnvel_nested_configure, builds and installs with
 # tarnvel_nested_config and tests with tarnvel_nested_ctest_config, so
 # that it needs no other build tool and takes no other configuration's
-# files.
-# Where each test of a build writes why it skipped, below the build
-# directory (test_skip.h, testing.cmake).
+# files.  TARNVEL_SKIP_RECORDS is where each test of a build writes why
+# it skipped, below the build directory (test_skip.h, testing.cmake).
 set(TARNVEL_SKIP_RECORDS Testing/skipped)
 
 set(tarnvel_nested_configure "")

@@ -2,11 +2,11 @@
 # Sourced by the test scripts: tarnvel_skip MARKER EXIT_CODE WHY skips as
 # test_skip() does (test_skip.h): the line MARKER and WHY, WHY written to
 # the file TARNVEL_SKIP_RECORD names, and exit status EXIT_CODE; or, with
-# TARNVEL_NO_SKIPS=1, a failure that says why (TARNVEL_NO_SKIPS_FAILURE
-# and WHY, status 1).
+# TARNVEL_NO_SKIPS=1, a failure that says why (TARNVEL_NO_SKIPS_FAILURE,
+# ": " and WHY, status 1).
 tarnvel_skip() {
     if [ "${TARNVEL_NO_SKIPS:-}" = 1 ]; then
-        printf '%s%s\n' "${TARNVEL_NO_SKIPS_FAILURE:-TARNVEL_NO_SKIPS=1: }" "$3"
+        printf '%s: %s\n' "${TARNVEL_NO_SKIPS_FAILURE:-TARNVEL_NO_SKIPS=1}" "$3"
         exit 1
     fi
     printf '%s%s\n' "$1" "$3"

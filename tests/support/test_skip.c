@@ -12,7 +12,7 @@ int test_skip(const char* why)
     called = 1;
     const char* no_skips = getenv("TARNVEL_NO_SKIPS");
     if (no_skips != NULL && strcmp(no_skips, "1") == 0) {
-        (void)printf("%s%s\n", TARNVEL_NO_SKIPS_FAILURE, why);
+        (void)printf("%s: %s\n", TARNVEL_NO_SKIPS_FAILURE, why);
         (void)fflush(stdout);
         return 1;
     }

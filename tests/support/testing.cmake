@@ -14,7 +14,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/optional_tools.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 set(TARNVEL_SKIP_MARKER "skipped: ")
 set(TARNVEL_SKIP_EXIT_CODE 77)
-set(TARNVEL_NO_SKIPS_FAILURE "TARNVEL_NO_SKIPS=1, so this fails where it would skip: ")
+# The wording of a skip turned into a failure, before ": <why>".
+set(TARNVEL_NO_SKIPS_FAILURE "TARNVEL_NO_SKIPS=1, so this fails where it would skip")
 set(tarnvel_skip_records ${CMAKE_BINARY_DIR}/${TARNVEL_SKIP_RECORDS})
 
 include(${CMAKE_CURRENT_LIST_DIR}/skip_reasons.cmake)
@@ -39,18 +40,29 @@ function(tarnvel_add_test name)
         list(APPEND arguments "${argument}")
     endforeach()
     add_test(NAME ${name} ${arguments})
-    tarnvel_skip_properties(${name})
+    tarnvel_test_properties(${name})
 endfunction()
-# What every test of the build has: the skip exit status, its record, the
-# fixture that reports it, and a time limit, so that a hang fails in two
-# minutes, not in CTest's default of 25 (a test may set a longer one).
+# What every test of the build has: the skip exit status, a time limit, so
+# that a hang fails in two minutes, not in CTest's default of 25 (a test
+# may set a longer one), the fixture that reports the skips, and an
+# environment that names the test's skip record (@TEST@ for its name).
 # The GoogleTest cases get the same (gtest_tests.cmake).
 set(TARNVEL_TEST_TIMEOUT 120)
-function(tarnvel_skip_properties name)
+set(TARNVEL_TEST_ENVIRONMENT "TARNVEL_SKIP_RECORD=${tarnvel_skip_records}/@TEST@"
+    "TARNVEL_NO_SKIPS_FAILURE=${TARNVEL_NO_SKIPS_FAILURE}")
+function(tarnvel_test_properties name)
+    string(REPLACE "@TEST@" "${name}" environment "${TARNVEL_TEST_ENVIRONMENT}")
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${TARNVEL_SKIP_EXIT_CODE} TIMEOUT ${TARNVEL_TEST_TIMEOUT}
-        FIXTURES_REQUIRED tarnvel_skips
-        ENVIRONMENT "TARNVEL_SKIP_RECORD=${tarnvel_skip_records}/${name};TARNVEL_NO_SKIPS_FAILURE=${TARNVEL_NO_SKIPS_FAILURE}")
+        FIXTURES_REQUIRED tarnvel_skips ENVIRONMENT "${environment}")
 endfunction()
+# A command that skips with the reason given after it, as a shell script
+# of the tests does (skip.sh).
+set(TARNVEL_SKIP_COMMAND sh -c ". \"$0\" && tarnvel_skip \"$@\"" ${CMAKE_CURRENT_LIST_DIR}/skip.sh
+    "${TARNVEL_SKIP_MARKER}" ${TARNVEL_SKIP_EXIT_CODE})
+# A command that runs a test against a wrong library, and passes only
+# where the test fails (tests/faults/sees_fault.sh).
+set(TARNVEL_SEES_FAULT sh ${CMAKE_CURRENT_LIST_DIR}/../faults/sees_fault.sh "${TARNVEL_SKIP_MARKER}"
+    ${TARNVEL_SKIP_EXIT_CODE})
 add_test(NAME suite.skips_cleared
     COMMAND ${CMAKE_COMMAND} -DMODE=clear -DBUILD_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake)
 add_test(NAME suite.skips_reported
@@ -62,8 +74,7 @@ set_tests_properties(suite.skips_reported PROPERTIES FIXTURES_CLEANUP tarnvel_sk
 # missing tool; configure says so too.
 function(tarnvel_add_skipped_test name why)
     message(STATUS "Test ${name} will skip: ${why}")
-    tarnvel_add_test(${name} COMMAND sh -c ". \"$0\" && tarnvel_skip \"$@\"" ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/skip.sh
-        "${TARNVEL_SKIP_MARKER}" ${TARNVEL_SKIP_EXIT_CODE} "${why}")
+    tarnvel_add_test(${name} COMMAND ${TARNVEL_SKIP_COMMAND} "${why}")
 endfunction()
 
 # Tests that do not apply to this configuration at all, and so are not
