@@ -15,12 +15,7 @@ if [ "$1" = --output ]; then
     shift 2
 fi
 . "$(dirname "$0")/../support/skip.sh"
-record=$(mktemp) || exit 1
-# Not through env(1), which would take a path with = for a variable.
-out=$(unset TARNVEL_NO_SKIPS && TARNVEL_SKIP_RECORD=$record && export TARNVEL_SKIP_RECORD && "$@" 2>&1)
-rc=$?
-why=$(cat "$record")
-rm -f "$record"
+tarnvel_run_allowing_skips "$@"
 if [ "$rc" = "$exit_code" ]; then
     tarnvel_skip "$marker" "$exit_code" "it skipped, so it could not see the fault: $why"
 fi

@@ -48,12 +48,7 @@ fakeroot)
     ;;
 esac
 
-record=$(mktemp) || exit 1
-# Not through env(1), which would take a path with = for a variable.
-out=$(unset TARNVEL_NO_SKIPS && TARNVEL_SKIP_RECORD=$record && export TARNVEL_SKIP_RECORD && "$@" 2>&1)
-rc=$?
-why=$(cat "$record")
-rm -f "$record"
+tarnvel_run_allowing_skips "$@"
 case $why in *"$reason"*) found=yes ;; *) found=no ;; esac
 if [ "$rc" = "$exit_code" ] && [ "$found" = yes ]; then
     printf '%s\n  skipped, as it should:\n    %s\n' "$*" "$why"

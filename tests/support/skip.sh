@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the test scripts: tarnvel_skip MARKER EXIT_CODE WHY skips as
+# Sourced by the test scripts.  tarnvel_skip MARKER EXIT_CODE WHY skips as
 # test_skip() does (test_skip.h): the line MARKER and WHY, WHY written to
 # the file TARNVEL_SKIP_RECORD names, and exit status EXIT_CODE; or, with
 # TARNVEL_NO_SKIPS=1, a failure that says why (TARNVEL_NO_SKIPS_FAILURE,
@@ -14,4 +14,18 @@ tarnvel_skip() {
         printf '%s\n' "$3" >"$TARNVEL_SKIP_RECORD" || exit 1
     fi
     exit "$2"
+}
+
+# tarnvel_run_allowing_skips COMMAND...: runs COMMAND where skips are
+# allowed, whatever this run allows, with a skip record of its own, and
+# leaves what it printed in out, its exit status in rc and the reason it
+# recorded, if any, in why.  Not through env(1), which would take a first
+# word with = in it for a variable.
+tarnvel_run_allowing_skips() {
+    tarnvel_record=$(mktemp) || exit 1
+    out=$(unset TARNVEL_NO_SKIPS && TARNVEL_SKIP_RECORD=$tarnvel_record &&
+        export TARNVEL_SKIP_RECORD && "$@" 2>&1)
+    rc=$?
+    why=$(cat "$tarnvel_record")
+    rm -f "$tarnvel_record"
 }
