@@ -5,13 +5,11 @@
 # fault, so this skips, saying why (and fails under TARNVEL_NO_SKIPS=1, as
 # every skip does): the test runs as where skips are allowed, whatever
 # this run allows.
-#   sees_fault.sh MARKER EXIT_CODE COMMAND...
-marker=$1 exit_code=$2
-shift 2
+#   sees_fault.sh COMMAND...
 . "$(dirname "$0")/../support/skip.sh"
 tarnvel_run_allowing_skips "$@"
-if [ "$rc" = "$exit_code" ]; then
-    tarnvel_skip "$marker" "$exit_code" "it skipped, so it could not see the fault: $why"
+if [ "$rc" = "$TARNVEL_SKIP_EXIT_CODE" ]; then
+    tarnvel_skip "it skipped, so it could not see the fault: $why"
 fi
 if [ "$rc" != 0 ]; then
     printf '%s\n  failed against the wrong library, as it should\n' "$*"

@@ -7,11 +7,10 @@
 # lies.  The driver then mounts a place of its own: that place must not
 # reach the namespace it was started in (the driver checks its
 # propagation itself), and nothing of it may be left in TMPDIR.  Where no
-# mount namespace can be made here, it skips (exit status EXIT_CODE, a
-# line starting with MARKER) and says so with REASON.
-#   with_own_tmpdir.sh MARKER EXIT_CODE REASON OPTIONS private|shared COMMAND...
-marker=$1 exit_code=$2 reason=$3 options=$4 propagation=$5
-shift 5
+# mount namespace can be made here, it skips, saying so with REASON.
+#   with_own_tmpdir.sh REASON OPTIONS private|shared COMMAND...
+reason=$1 options=$2 propagation=$3
+shift 3
 # In /tmp, which every user reaches (a TMPDIR may lie below a home of
 # mode 0700): the tmpfs mounted on it has options of its own.
 place=$(mktemp -d /tmp/tarnvel-tmpdir.XXXXXX) || exit
@@ -20,8 +19,7 @@ setup='mount --make-r$1 / && mount -t tmpfs -o "$2,mode=1777,size=16m" tarnvel-t
 if ! unshare --mount sh -c "$setup" "$place" "$propagation" "$options" 2>/dev/null; then
     . "$(dirname "$0")/../support/mount_namespace_refused.sh"
     . "$(dirname "$0")/../support/skip.sh"
-    tarnvel_skip "$marker" "$exit_code" \
-        "$reason (unshare --mount, mount --make-r$propagation, mount -t tmpfs): $(mount_namespace_refused)"
+    tarnvel_skip "$reason (unshare --mount, mount --make-r$propagation, mount -t tmpfs): $(mount_namespace_refused)"
 fi
 unshare --mount sh -c "$setup"' || exit
     shift 2

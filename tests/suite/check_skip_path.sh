@@ -1,18 +1,18 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Runs a test program where it cannot do its work, and checks that it
-# skips, with exit status EXIT_CODE and a recorded reason (TARNVEL_SKIP_RECORD)
-# holding REASON, rather than passing or failing: the skip paths that a
-# run as root never takes.  The program runs as where skips are allowed,
-# whatever this run allows.  A shell script, so that it can skip itself
-# where the command's surroundings cannot be set up (no user or mount
-# namespaces in a chroot or for an ordinary user, no fakeroot), and where
-# the program skips for a reason holding one of the EARLIER ones, reasons
-# of the environment that come before the path to check (no real root,
-# no_new_privs, no mount namespace).
-#   check_skip_path.sh MARKER EXIT_CODE REASON [EARLIER...] -- COMMAND...
-marker=$1 exit_code=$2 reason=$3
-shift 3
+# skips, with the skip exit status and a recorded reason
+# (TARNVEL_SKIP_RECORD) holding REASON, rather than passing or failing:
+# the skip paths that a run as root never takes.  The program runs as
+# where skips are allowed, whatever this run allows.  A shell script, so
+# that it can skip itself where the command's surroundings cannot be set
+# up (no user or mount namespaces in a chroot or for an ordinary user, no
+# fakeroot), and where the program skips for a reason holding one of the
+# EARLIER ones, reasons of the environment that come before the path to
+# check (no real root, no_new_privs, no mount namespace).
+#   check_skip_path.sh REASON [EARLIER...] -- COMMAND...
+reason=$1
+shift
 earlier=""
 while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
     earlier="$earlier$1
@@ -31,8 +31,7 @@ unshare)
     while [ "${1#-}" != "$1" ]; do options="$options $1" && shift; done
     # shellcheck disable=SC2086 # the options, one word each
     if ! "$wrapper" $options true 2>/dev/null; then
-        tarnvel_skip "$marker" "$exit_code" \
-            "cannot run unshare$options here; run the suite as root outside a chroot, where namespaces are allowed, to run it"
+        tarnvel_skip "cannot run unshare$options here; run the suite as root outside a chroot, where namespaces are allowed, to run it"
     fi
     # shellcheck disable=SC2086
     set -- "$wrapper" $options "$@"
@@ -40,26 +39,26 @@ unshare)
 fakeroot)
     if ! refused=$("$1" true 2>&1); then
         if [ -n "${FAKEROOTKEY:-}" ]; then
-            tarnvel_skip "$marker" "$exit_code" \
+            tarnvel_skip \
                 "the suite runs under fakeroot already, and fakeroot does not nest; run it without fakeroot to run this"
         fi
-        tarnvel_skip "$marker" "$exit_code" "fakeroot does not work here: $refused"
+        tarnvel_skip "fakeroot does not work here: $refused"
     fi
     ;;
 esac
 
 tarnvel_run_allowing_skips "$@"
 case $why in *"$reason"*) found=yes ;; *) found=no ;; esac
-if [ "$rc" = "$exit_code" ] && [ "$found" = yes ]; then
+if [ "$rc" = "$TARNVEL_SKIP_EXIT_CODE" ] && [ "$found" = yes ]; then
     printf '%s\n  skipped, as it should:\n    %s\n' "$*" "$why"
     exit 0
 fi
-if [ "$rc" = "$exit_code" ]; then
+if [ "$rc" = "$TARNVEL_SKIP_EXIT_CODE" ]; then
     while IFS= read -r one; do
         [ -n "$one" ] || continue
         case $why in *"$one"*)
             printf '%s\n' "$*"
-            tarnvel_skip "$marker" "$exit_code" "the program skips before the path to check, since $why"
+            tarnvel_skip "the program skips before the path to check, since $why"
             ;;
         esac
     done <<EARLIER
@@ -67,12 +66,12 @@ $(printf '%s' "$earlier")
 EARLIER
 fi
 # Say what differed: the exit status, or the reason given with the right one.
-if [ "$rc" != "$exit_code" ]; then
-    differed="exit status $rc, where a skip exits with $exit_code"
+if [ "$rc" != "$TARNVEL_SKIP_EXIT_CODE" ]; then
+    differed="exit status $rc, where a skip exits with $TARNVEL_SKIP_EXIT_CODE"
 elif [ -z "$why" ]; then
-    differed="exit status $exit_code, but no reason recorded"
+    differed="exit status $TARNVEL_SKIP_EXIT_CODE, but no reason recorded"
 else
-    differed="exit status $exit_code, but the reason does not hold \"$reason\""
+    differed="exit status $TARNVEL_SKIP_EXIT_CODE, but the reason does not hold \"$reason\""
 fi
 printf '%s\n  did not skip with its reason: %s; it printed:\n%s\n' "$*" "$differed" "$out"
 exit 1

@@ -4,12 +4,11 @@
 # its own: the skip paths of a nosuid or noexec /tmp.  Where this process
 # holds the capability (root, or the root of a user namespace), it is
 # dropped from the inheritable and bounding sets, which takes CAP_SETPCAP;
-# without that it skips (a line starting with MARKER that gives REASON,
-# and exit status EXIT_CODE).  An ordinary user's process holds neither,
+# without that it skips, giving REASON.  An ordinary user's process holds neither,
 # and runs the command as it is: it cannot drop what it lacks.
-#   without_sys_admin.sh MARKER EXIT_CODE REASON COMMAND...
-marker=$1 exit_code=$2 reason=$3
-shift 3
+#   without_sys_admin.sh REASON COMMAND...
+reason=$1
+shift
 effective=$(awk '$1 == "CapEff:" { print $2 }' /proc/self/status)
 holds() { [ $(((0x$effective >> $1) & 1)) = 1 ]; }
 if ! holds 21; then # CAP_SYS_ADMIN
@@ -17,6 +16,6 @@ if ! holds 21; then # CAP_SYS_ADMIN
 fi
 if ! holds 8; then # CAP_SETPCAP
     . "$(dirname "$0")/../support/skip.sh"
-    tarnvel_skip "$marker" "$exit_code" "$reason; run the suite as root with all its capabilities to run it"
+    tarnvel_skip "$reason; run the suite as root with all its capabilities to run it"
 fi
 exec setpriv --inh-caps=-sys_admin --bounding-set=-sys_admin "$@"

@@ -5,7 +5,7 @@
 # exit status and wording, which the C programs and the GoogleTest main
 # get as TARNVEL_SKIP_MARKER, TARNVEL_SKIP_EXIT_CODE and
 # TARNVEL_NO_SKIPS_FAILURE (tarnvel_test_support), and the shell scripts
-# as arguments and in their environment.  Each test names the file its
+# in their environment (skip.sh).  Each test names the file its
 # skip reason goes to (TARNVEL_SKIP_RECORD), and requires CTest's fixture
 # tarnvel_skips, whose tests clear the records before and report them
 # after (skip_report.cmake).
@@ -45,10 +45,13 @@ endfunction()
 # What every test of the build has: the skip exit status, a time limit, so
 # that a hang fails in two minutes, not in CTest's default of 25 (a test
 # may set a longer one), the fixture that reports the skips, and an
-# environment that names the test's skip record (@TEST@ for its name).
+# environment that names the test's skip record (@TEST@ for its name) and
+# gives the shell scripts the skip marker, exit status and wording
+# (skip.sh).
 # The GoogleTest cases get the same (gtest_tests.cmake).
 set(TARNVEL_TEST_TIMEOUT 120)
 set(TARNVEL_TEST_ENVIRONMENT "TARNVEL_SKIP_RECORD=${tarnvel_skip_records}/@TEST@"
+    "TARNVEL_SKIP_MARKER=${TARNVEL_SKIP_MARKER}" "TARNVEL_SKIP_EXIT_CODE=${TARNVEL_SKIP_EXIT_CODE}"
     "TARNVEL_NO_SKIPS_FAILURE=${TARNVEL_NO_SKIPS_FAILURE}")
 function(tarnvel_test_properties name)
     string(REPLACE "@TEST@" "${name}" environment "${TARNVEL_TEST_ENVIRONMENT}")
@@ -57,12 +60,10 @@ function(tarnvel_test_properties name)
 endfunction()
 # A command that skips with the reason given after it, as a shell script
 # of the tests does (skip.sh).
-set(TARNVEL_SKIP_COMMAND sh -c ". \"$0\" && tarnvel_skip \"$@\"" ${CMAKE_CURRENT_LIST_DIR}/skip.sh
-    "${TARNVEL_SKIP_MARKER}" ${TARNVEL_SKIP_EXIT_CODE})
+set(TARNVEL_SKIP_COMMAND sh -c ". \"$0\" && tarnvel_skip \"$1\"" ${CMAKE_CURRENT_LIST_DIR}/skip.sh)
 # A command that runs a test against a wrong library, and passes only
 # where the test fails (tests/faults/sees_fault.sh).
-set(TARNVEL_SEES_FAULT sh ${CMAKE_CURRENT_LIST_DIR}/../faults/sees_fault.sh "${TARNVEL_SKIP_MARKER}"
-    ${TARNVEL_SKIP_EXIT_CODE})
+set(TARNVEL_SEES_FAULT sh ${CMAKE_CURRENT_LIST_DIR}/../faults/sees_fault.sh)
 add_test(NAME suite.skips_cleared
     COMMAND ${CMAKE_COMMAND} -DMODE=clear -DBUILD_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake)
 add_test(NAME suite.skips_reported

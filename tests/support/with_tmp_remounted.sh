@@ -7,13 +7,13 @@
 # and nothing in them is hidden (a build tree or a clone may be there).
 # TMPDIR is unset, as on those systems.  CI's environments and the
 # suite's tests use this one recipe.  Where no mount namespace can be
-# made here it fails, or with --skip it skips (a line starting with
-# MARKER that gives REASON, and exit status EXIT_CODE).
-#   with_tmp_remounted.sh [--skip MARKER EXIT_CODE REASON] OPTIONS COMMAND...
+# made here it fails, or with --skip, as a test of the suite, it skips,
+# giving REASON.
+#   with_tmp_remounted.sh [--skip REASON] OPTIONS COMMAND...
 skip=
 if [ "$1" = --skip ]; then
-    skip=1 marker=$2 exit_code=$3 reason=$4
-    shift 4
+    skip=1 reason=$2
+    shift 2
 fi
 options=$1
 shift
@@ -24,7 +24,7 @@ if ! unshare --mount sh -c "$remount" "$options" 2>/dev/null; then
     if [ -n "$skip" ]; then
         . "$(dirname "$0")/mount_namespace_refused.sh"
         . "$(dirname "$0")/skip.sh"
-        tarnvel_skip "$marker" "$exit_code" "$reason (unshare --mount, mount --bind): $(mount_namespace_refused)"
+        tarnvel_skip "$reason (unshare --mount, mount --bind): $(mount_namespace_refused)"
     fi
     echo "with_tmp_remounted.sh: cannot make a mount namespace with /tmp $options here" >&2
     exit 1
