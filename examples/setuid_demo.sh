@@ -1,10 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # The demo refusing the override: a set-user-ID copy run as another user,
-# as root, in the source tree.  The copy goes to /var/tmp, which every user
-# reaches and which is not nosuid where /tmp is (Debian 13).  The README shows the lines below this
-# header as they stand (examples.readme_shows_the_setuid_demo); CI runs
-# them.
+# as root, in the source tree.  The copy goes to /var/tmp, which every
+# user reaches and which is not nosuid where /tmp is (Debian 13).  The
+# README shows the lines below this header as they stand
+# (examples.readme_shows_the_setuid_demo); CI runs them (.ci/setuid-demo).
 cmake -S . -B build/demo-static -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF
 cmake --build build/demo-static --target tarnvel_trust_environment
 dir=$(mktemp -d /var/tmp/tarnvel-demo.XXXXXX) && chmod 755 "$dir"
