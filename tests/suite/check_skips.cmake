@@ -2,7 +2,7 @@
 # Checks the skip mechanism itself on the fixture project in skip_fixture/:
 # a test skips only by the exit status with its reason recorded, a failing
 # test that prints the skip marker fails, a GoogleTest case that skips
-# without its reason fails, the report after a run lists each skipped
+# without its reason fails, the report of a run lists each skipped
 # test once under its whole reason, and TARNVEL_NO_SKIPS=1 fails each test
 # that would skip, saying why.
 #   cmake -DFIXTURE_DIR=<skip_fixture> -DWORK_DIR=<scratch> <TARNVEL_NESTED_BUILD>
@@ -21,7 +21,11 @@ set(failures "")
 # test of statuses (test=outcome) on its own, for its outcome.
 function(expect_run selection no_skips passes statuses text)
     tarnvel_run_ctest("${WORK_DIR}" run NO_SKIPS ${no_skips} -R "${selection}")
-    set(out "${run_PRINTED}")
+    # What ctest printed, then the report of the run that the workflows
+    # show after it.
+    execute_process(COMMAND ${CMAKE_COMMAND} --build "${WORK_DIR}" ${tarnvel_nested_config} --target tarnvel_skip_report
+        OUTPUT_VARIABLE report ERROR_VARIABLE report)
+    set(out "${run_PRINTED}${report}")
     set(problems "")
     set(passed OFF)
     if(run_RESULT EQUAL 0)
@@ -51,13 +55,13 @@ endfunction()
 set(both "(program|gtest)")
 expect_run("^(${both}\\.(passes|skips)|configured\\.skips)$" OFF ON
     "program.passes=run;program.skips=skipped;gtest.passes=run;gtest.skips=skipped;configured.skips=skipped"
-    "Skipped here (3), and why:\n  a tool is missing; install it:\n    configured.skips\n  the reason; all of it:\n    gtest.skips\n    program.skips\n")
-expect_run("^(${both}\\.passes)$" OFF ON "program.passes=run;gtest.passes=run" "Skipped here: none.\n")
+    "Skipped in the last run (3), and why:\n  a tool is missing; install it:\n    configured.skips\n  the reason; all of it:\n    gtest.skips\n    program.skips\n")
+expect_run("^(${both}\\.passes)$" OFF ON "program.passes=run;gtest.passes=run" "Skipped in the last run: none.\n")
 expect_run("^(${both}\\.skips|configured\\.skips)$" ON OFF
     "program.skips=fail;gtest.skips=fail;configured.skips=fail"
     "TARNVEL_NO_SKIPS=1, so this fails where it would skip: the reason; all of it")
 expect_run("^${both}\\.fails_printing_the_marker$" OFF OFF
-    "program.fails_printing_the_marker=fail;gtest.fails_printing_the_marker=fail" "Skipped here: none.\n")
+    "program.fails_printing_the_marker=fail;gtest.fails_printing_the_marker=fail" "Skipped in the last run: none.\n")
 expect_run("^gtest\\.skips_without_reason$" OFF OFF
     "gtest.skips_without_reason=fail" "a test skipped without giving its reason through TARNVEL_SKIP_IF")
 

@@ -1,17 +1,15 @@
 # SPDX-License-Identifier: MIT
-# The report of what skipped, made by the two tests that every test of a
-# build requires, as CTest's fixture tarnvel_skips: before them, the
-# skip records of the last run are cleared (-DMODE=clear); after them, the
-# tests that skipped are listed, grouped by their reasons, or the report
-# says that none did (-DMODE=report).  Each skipped test wrote its reason
-# to a file named after it (test_skip.h, skip.sh) in the build's
-# TARNVEL_SKIP_RECORDS.  -DMODE=list prints the reasons, one a line, for
-# CI and the autopkgtests.
+# The report of what skipped.  Each skipped test wrote its reason to a
+# file named after it (test_skip.h, skip.sh) in the build's
+# TARNVEL_SKIP_RECORDS, which every run clears first (-DMODE=clear, the
+# setup of CTest's fixture tarnvel_skips).  -DMODE=report lists the tests
+# of the last run that skipped, grouped by their reasons, or says that
+# none did: the target tarnvel_skip_report, the last step of every
+# workflow.  -DMODE=list prints the reasons, one a line, for CI and the
+# autopkgtests.
 #   cmake -DMODE=clear|report|list -DBUILD_DIR=<build directory> -P skip_report.cmake
-# CTest shows no output of a test that passes, so the report also goes to
-# the standard output of the ctest that runs it, the parent process,
-# where that is a terminal or a pipe: written to a file, it would be
-# overwritten by what ctest writes next.
+# The report is the script's own output, nothing more: it writes to no
+# other process, so it cannot fail a run wherever that run's output goes.
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 get_filename_component(DIR "${BUILD_DIR}/${TARNVEL_SKIP_RECORDS}" ABSOLUTE)
@@ -45,20 +43,11 @@ foreach(test IN LISTS records)
 endforeach()
 list(LENGTH records count)
 if(count EQUAL 0)
-    set(report "Skipped here: none.\n")
+    set(report "Skipped in the last run: none.")
 else()
-    set(report "Skipped here (${count}), and why:\n")
+    set(report "Skipped in the last run (${count}), and why:\n")
     foreach(key IN LISTS reasons)
         string(APPEND report "  ${why_${key}}:\n${tests_${key}}")
     endforeach()
 endif()
-message("${report}")
-
-file(READ "/proc/self/stat" stat)
-if(stat MATCHES "\\) [A-Za-z] ([0-9]+) [^)]*$")
-    set(ctest_output "/proc/${CMAKE_MATCH_1}/fd/1")
-    file(READ_SYMLINK "${ctest_output}" target)
-    if(target MATCHES "^(pipe:|/dev/pts/|/dev/tty)")
-        file(APPEND "${ctest_output}" "${report}")
-    endif()
-endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${report}")

@@ -27,18 +27,20 @@ function(tarnvel_build_test_project source build)
     tarnvel_run(${CMAKE_COMMAND} --build "${build}" ${tarnvel_nested_config} --parallel ${jobs})
 endfunction()
 
-macro(tarnvel_run_ctest build prefix)
-    cmake_parse_arguments(tarnvel_run_ctest "" "NO_SKIPS" "" ${ARGN})
-    if(tarnvel_run_ctest_NO_SKIPS)
-        set(tarnvel_run_ctest_environment TARNVEL_NO_SKIPS=1)
+function(tarnvel_run_ctest build prefix)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "NO_SKIPS" "")
+    if(arg_NO_SKIPS)
+        set(environment TARNVEL_NO_SKIPS=1)
     else()
-        set(tarnvel_run_ctest_environment --unset=TARNVEL_NO_SKIPS)
+        set(environment --unset=TARNVEL_NO_SKIPS)
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${tarnvel_run_ctest_environment} --
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} --
             ${CMAKE_CTEST_COMMAND} --test-dir "${build}" ${tarnvel_nested_ctest_config} --output-on-failure
-            ${tarnvel_run_ctest_UNPARSED_ARGUMENTS}
-        RESULT_VARIABLE ${prefix}_RESULT OUTPUT_VARIABLE ${prefix}_PRINTED ERROR_VARIABLE ${prefix}_PRINTED)
-endmacro()
+            ${arg_UNPARSED_ARGUMENTS}
+        RESULT_VARIABLE result OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
+    set(${prefix}_RESULT "${result}" PARENT_SCOPE)
+    set(${prefix}_PRINTED "${printed}" PARENT_SCOPE)
+endfunction()
 
 function(tarnvel_test_outcome out build test)
     string(REGEX REPLACE "([][.*+?^$()|\\\\])" "\\\\\\1" pattern "${test}")

@@ -7,8 +7,8 @@
 # TARNVEL_NO_SKIPS_FAILURE (tarnvel_test_support), and the shell scripts
 # in their environment (skip.sh).  Each test names the file its
 # skip reason goes to (TARNVEL_SKIP_RECORD), and requires CTest's fixture
-# tarnvel_skips, whose tests clear the records before and report them
-# after (skip_report.cmake).
+# tarnvel_skips, whose setup clears the records of the last run; the
+# target tarnvel_skip_report reports them (skip_report.cmake).
 
 include(${CMAKE_CURRENT_LIST_DIR}/optional_tools.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
@@ -44,7 +44,7 @@ function(tarnvel_add_test name)
 endfunction()
 # What every test of the build has: the skip exit status, a time limit, so
 # that a hang fails in two minutes, not in CTest's default of 25 (a test
-# may set a longer one), the fixture that reports the skips, and an
+# may set a longer one), the fixture that clears the skip records, and an
 # environment that names the test's skip record (@TEST@ for its name) and
 # gives the shell scripts the skip marker, exit status and wording
 # (skip.sh).
@@ -66,10 +66,15 @@ set(TARNVEL_SKIP_COMMAND sh -c ". \"$0\" && tarnvel_skip \"$1\"" ${CMAKE_CURRENT
 set(TARNVEL_SEES_FAULT sh ${CMAKE_CURRENT_LIST_DIR}/../faults/sees_fault.sh)
 add_test(NAME suite.skips_cleared
     COMMAND ${CMAKE_COMMAND} -DMODE=clear -DBUILD_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake)
-add_test(NAME suite.skips_reported
-    COMMAND ${CMAKE_COMMAND} -DMODE=report -DBUILD_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake)
 set_tests_properties(suite.skips_cleared PROPERTIES FIXTURES_SETUP tarnvel_skips)
-set_tests_properties(suite.skips_reported PROPERTIES FIXTURES_CLEANUP tarnvel_skips)
+# The tests of the last run that skipped, grouped by reason: the last
+# step of every workflow, and after any run
+#   cmake --build <build directory> --target tarnvel_skip_report
+# CTest shows no output of a test that passed or skipped, so the report is
+# a target of the build, whose output goes wherever the build's goes.
+add_custom_target(tarnvel_skip_report
+    COMMAND ${CMAKE_COMMAND} -DMODE=report -DBUILD_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake
+    COMMENT "The tests of the last run that skipped" VERBATIM)
 
 # A test that this configuration knows will skip, for example for a
 # missing tool; configure says so too.
