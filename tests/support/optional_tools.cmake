@@ -40,6 +40,7 @@ tarnvel_optional_tool(abidw PACKAGE abigail-tools)
 tarnvel_optional_tool(pkg-config PACKAGE pkgconf NAMES pkg-config pkgconf)
 tarnvel_optional_tool(meson PACKAGE meson NEEDS ninja)
 tarnvel_optional_tool(ninja PACKAGE ninja-build)
+tarnvel_optional_tool(xmllint PACKAGE libxml2-utils)
 
 function(tarnvel_tools_missing out)
     set(tools ${ARGN})
