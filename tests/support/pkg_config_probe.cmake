@@ -11,6 +11,7 @@
 # Run as a script, it prints that reason, or nothing:
 #   cmake -DPKG_CONFIG=<pkg-config> -DDIR=<directory> -P pkg_config_probe.cmake
 function(tarnvel_pkg_config_limit out pkg_config dir)
+    get_filename_component(dir "${dir}" ABSOLUTE)
     file(WRITE "${dir}/tarnvel-probe.pc"
         "prefix=\${pcfiledir}\nName: probe\nDescription: probe\nVersion: 1\nCflags: -I\${prefix}/include\n")
     execute_process(COMMAND ${CMAKE_COMMAND} -E env "PKG_CONFIG_PATH=${dir}" --
