@@ -5,7 +5,8 @@
 # read with xmllint's XPath: ctest's exit status says only that what it
 # ran passed or skipped, so a filter or an exclusion anywhere on its
 # command line shows here.
-#   cmake -DBUILD_DIR=<build directory> -DJUNIT=<the run's JUnit file> -P ran_every_test.cmake
+#   cmake -DBUILD_DIR=<build directory> -DJUNIT=<the run's JUnit file> [-DCONFIG=<configuration>]
+#         -P ran_every_test.cmake
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 if(NOT EXISTS "${JUNIT}")
@@ -43,6 +44,11 @@ endif()
 set(left_out "${every}")
 if(ran)
     list(REMOVE_ITEM left_out ${ran})
+endif()
+if(NOT left_out)
+    message(FATAL_ERROR "the run recorded in ${JUNIT} ran ${count} tests, and ${BUILD_DIR} lists "
+        "${every_count}, all of them among those: the record is of another run (a multi-config build "
+        "lists its tests for the configuration given as -DCONFIG=<configuration>)")
 endif()
 list(LENGTH left_out left_out_count)
 list(JOIN left_out "\n  " names)
