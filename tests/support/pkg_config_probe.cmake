@@ -5,9 +5,10 @@
 # path there: for one with an apostrophe it prints no flags, for one with
 # two it prints the path without them.
 #   tarnvel_pkg_config_limit(<out> <pkg-config> <directory>)
-# writes a probe .pc file into <directory>, reads its flags as a shell
-# reads them, and sets <out> to the reason to skip, naming pkg-config's
-# limit, unless they are what a correct pkg-config gives, -I<directory>/include.
+# writes a probe .pc file into <directory>, a directory of its own that
+# it removes again, reads its flags as a shell reads them, and sets <out>
+# to the reason to skip, naming pkg-config's limit, unless they are what
+# a correct pkg-config gives, -I<directory>/include.
 # Run as a script, it prints that reason, or nothing:
 #   cmake -DPKG_CONFIG=<pkg-config> -DDIR=<directory> -P pkg_config_probe.cmake
 function(tarnvel_pkg_config_limit out pkg_config dir)
