@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Runs a test program where it cannot do its work, and checks that it
-# skips, with the skip exit status and a recorded reason
-# (TARNVEL_SKIP_RECORD) holding REASON, rather than passing or failing:
+# skips, with the skip exit status and a reason holding REASON (its skip
+# line, skip.sh's tarnvel_run_allowing_skips), rather than passing or failing:
 # the skip paths that a run as root never takes.  The program runs as
 # where skips are allowed, whatever this run allows.  A shell script, so
 # that it can skip itself where the command's surroundings cannot be set
@@ -69,7 +69,7 @@ fi
 if [ "$rc" != "$TARNVEL_SKIP_EXIT_CODE" ]; then
     differed="exit status $rc, where a skip exits with $TARNVEL_SKIP_EXIT_CODE"
 elif [ -z "$why" ]; then
-    differed="exit status $TARNVEL_SKIP_EXIT_CODE, but no reason recorded"
+    differed="exit status $TARNVEL_SKIP_EXIT_CODE, but no reason given"
 else
     differed="exit status $TARNVEL_SKIP_EXIT_CODE, but the reason does not hold \"$reason\""
 fi

@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Checks the skip mechanism itself on the fixture project in skip_fixture/:
-# a test skips only by the exit status with its reason recorded, a failing
-# test that prints the skip marker fails, a GoogleTest case that skips
-# without its reason fails, the report of a run lists each skipped
+# a test skips only by the exit status, with its reason in CTest's record
+# of the run, a failing test that prints the skip marker fails, a
+# GoogleTest case that skips without its reason fails, the report of a
+# run (skip_report.cmake, on that run's own record) lists each skipped
 # test once under its whole reason, and TARNVEL_NO_SKIPS=1 fails each test
 # that would skip, saying why.
 #   cmake -DFIXTURE_DIR=<skip_fixture> -DWORK_DIR=<scratch> <TARNVEL_NESTED_BUILD>
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> [-DGTEST_SOURCE_DIR=<GoogleTest sources>]
 #         -P check_skips.cmake
 
+cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/test_project.cmake)
 
 tarnvel_build_test_project("${FIXTURE_DIR}" "${WORK_DIR}"
@@ -21,9 +23,10 @@ set(failures "")
 # test of statuses (test=outcome) on its own, for its outcome.
 function(expect_run selection no_skips passes statuses text)
     tarnvel_run_ctest("${WORK_DIR}" run NO_SKIPS ${no_skips} -R "${selection}")
-    # What ctest printed, then the report of the run that the workflows
-    # show after it.
-    execute_process(COMMAND ${CMAKE_COMMAND} --build "${WORK_DIR}" ${tarnvel_nested_config} --target tarnvel_skip_report
+    # What ctest printed, then the report of the run, as the workflows
+    # show it after the run.
+    execute_process(COMMAND ${CMAKE_COMMAND} -DRECORD=${run_RECORD}
+            -P ${CMAKE_CURRENT_LIST_DIR}/../support/skip_report.cmake
         OUTPUT_VARIABLE report ERROR_VARIABLE report)
     set(out "${run_PRINTED}${report}")
     set(problems "")
@@ -55,18 +58,18 @@ endfunction()
 set(both "(program|gtest)")
 expect_run("^(${both}\\.(passes|skips)|configured\\.skips)$" OFF ON
     "program.passes=run;program.skips=skipped;gtest.passes=run;gtest.skips=skipped;configured.skips=skipped"
-    "Skipped in the last run (3), and why:\n  a tool is missing; install it:\n    configured.skips\n  the reason; all of it:\n    gtest.skips\n    program.skips\n")
-expect_run("^(${both}\\.passes)$" OFF ON "program.passes=run;gtest.passes=run" "Skipped in the last run: none.\n")
+    "(3), and why:\n  the reason; all of it:\n    gtest.skips\n    program.skips\n  a tool is missing; install it:\n    configured.skips\n")
+expect_run("^(${both}\\.passes)$" OFF ON "program.passes=run;gtest.passes=run" ": none.\n")
 expect_run("^(${both}\\.skips|configured\\.skips)$" ON OFF
     "program.skips=fail;gtest.skips=fail;configured.skips=fail"
     "TARNVEL_NO_SKIPS=1, so this fails where it would skip: the reason; all of it")
 expect_run("^${both}\\.fails_printing_the_marker$" OFF OFF
-    "program.fails_printing_the_marker=fail;gtest.fails_printing_the_marker=fail" "Skipped in the last run: none.\n")
+    "program.fails_printing_the_marker=fail;gtest.fails_printing_the_marker=fail" ": none.\n")
 expect_run("^gtest\\.skips_without_reason$" OFF OFF
     "gtest.skips_without_reason=fail" "a test skipped without giving its reason through TARNVEL_SKIP_IF")
 
 if(failures)
     message(FATAL_ERROR "the skip mechanism does not work as it should:\n${failures}")
 endif()
-message(STATUS "skips are recorded with their reasons, and reported after the run")
+message(STATUS "skips are kept with their reasons in CTest's record of the run, and reported from it")
 file(REMOVE_RECURSE "${WORK_DIR}")

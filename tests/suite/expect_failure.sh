@@ -6,8 +6,7 @@
 #   expect_failure.sh TEXT COMMAND...
 text=$1
 shift
-# What the check would record as a skip is not this test's.
-out=$(unset TARNVEL_SKIP_RECORD && "$@" 2>&1)
+out=$("$@" 2>&1)
 rc=$?
 case $out in *"$text"*) said=yes ;; *) said=no ;; esac
 if [ "$rc" != 0 ] && [ "$said" = yes ]; then

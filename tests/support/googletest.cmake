@@ -35,7 +35,7 @@ function(tarnvel_add_gtest target)
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>
             "-DEMULATOR=$<TARGET_PROPERTY:${target},CROSSCOMPILING_EMULATOR>"
             -DSKIP_EXIT_CODE=${TARNVEL_SKIP_EXIT_CODE} -DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
-            -DOUTPUT=${tests_file} -DFIXTURE=tarnvel_skips -DTIMEOUT=${TARNVEL_TEST_TIMEOUT}
+            -DOUTPUT=${tests_file} -DTIMEOUT=${TARNVEL_TEST_TIMEOUT}
             "-DPREFIX=${arg_PREFIX}" "-DLAUNCHER=${arg_LAUNCHER}" "-DCASES=${arg_CASES}"
             "-DENVIRONMENT=${TARNVEL_TEST_ENVIRONMENT}"
             -P ${tarnvel_gtest_tests_script}

@@ -3,8 +3,7 @@
 # skipping by the exit status alone.
 #   cmake -DPROGRAM=<program> ["-DEMULATOR=<command, a list>"]
 #         -DSKIP_EXIT_CODE=<status> -DWORKING_DIRECTORY=<dir> -DOUTPUT=<file>
-#         "-DENVIRONMENT=<a test's environment, with @TEST@ for its name>"
-#         -DFIXTURE=<the fixture every test requires> -DTIMEOUT=<seconds>
+#         "-DENVIRONMENT=<a test's environment>" -DTIMEOUT=<seconds>
 #         [-DPREFIX=<name prefix>] ["-DLAUNCHER=<command, a list>"]
 #         ["-DCASES=<the cases to add, a list; all where empty>"] -P gtest_tests.cmake
 
@@ -37,12 +36,10 @@ foreach(line IN LISTS lines)
         endif()
         list(REMOVE_ITEM unlisted ${case})
         set(name "${PREFIX}${case}")
-        string(REPLACE "@TEST@" "${name}" environment "${ENVIRONMENT}")
         string(APPEND tests
             "add_test([==[${name}]==]${command} [==[--gtest_filter=${case}]==])\n"
             "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE ${SKIP_EXIT_CODE} TIMEOUT ${TIMEOUT}\n"
-            "    WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] FIXTURES_REQUIRED [==[${FIXTURE}]==]\n"
-            "    ENVIRONMENT [==[${environment}]==])\n")
+            "    WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
     endif()
 endforeach()
 if(tests STREQUAL "")

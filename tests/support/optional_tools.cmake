@@ -7,8 +7,10 @@
 # leaves in <out> the reason to skip, naming each tool not found (or that
 # a tool needs) and its package, or nothing.  Run as a script
 # (cmake -P optional_tools.cmake), it prints one line a tool, its variable
-# and then its programs, which CI hides to make a minimal image.
+# and then its programs, which CI hides to make a minimal image; included
+# in another script, it finds them as configure does.
 
+include_guard(GLOBAL)
 set(tarnvel_optional_tools "")
 # tarnvel_optional_tool(<tool> PACKAGE <package> [NAMES <program>...] [NEEDS <tool>...])
 macro(tarnvel_optional_tool tool)
@@ -22,7 +24,7 @@ macro(tarnvel_optional_tool tool)
     set(tarnvel_package_of_${tool} ${tarnvel_tool_PACKAGE})
     set(tarnvel_needs_of_${tool} ${tarnvel_tool_NEEDS})
     set(tarnvel_variable_of_${tool} ${tarnvel_tool_variable})
-    if(CMAKE_SCRIPT_MODE_FILE)
+    if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         list(JOIN tarnvel_tool_NAMES " " tarnvel_tool_NAMES)
         execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${tarnvel_tool_variable} ${tarnvel_tool_NAMES}")
     else()
@@ -40,7 +42,7 @@ tarnvel_optional_tool(abidw PACKAGE abigail-tools)
 tarnvel_optional_tool(pkg-config PACKAGE pkgconf NAMES pkg-config pkgconf)
 tarnvel_optional_tool(meson PACKAGE meson NEEDS ninja)
 tarnvel_optional_tool(ninja PACKAGE ninja-build)
-tarnvel_optional_tool(xmllint PACKAGE libxml2-utils)
+tarnvel_optional_tool(xsltproc PACKAGE xsltproc)
 
 function(tarnvel_tools_missing out)
     set(tools ${ARGN})

@@ -11,13 +11,12 @@
 #     lists them, read with CMake's JSON parser.
 # A script that builds a project of its own is given the generator, make
 # program and configuration of the build under test (-DGENERATOR,
-# -DMAKE_PROGRAM, -DCONFIG: TARNVEL_NESTED_BUILD in testing.cmake), and
+# -DMAKE_PROGRAM, -DCONFIG: TARNVEL_NESTED_BUILD in adding_tests.cmake), and
 # configures with tarnvel_nested_configure, builds and installs with
 # tarnvel_nested_config and tests with tarnvel_nested_ctest_config, so
 # that it needs no other build tool and takes no other configuration's
-# files.  TARNVEL_SKIP_RECORDS is where each test of a build writes why
-# it skipped, below the build directory (test_skip.h, testing.cmake).
-set(TARNVEL_SKIP_RECORDS Testing/skipped)
+# files.
+include_guard(GLOBAL)
 
 set(tarnvel_nested_configure "")
 set(tarnvel_nested_config "")

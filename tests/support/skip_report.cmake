@@ -1,53 +1,42 @@
 # SPDX-License-Identifier: MIT
-# The report of what skipped.  Each skipped test wrote its reason to a
-# file named after it (test_skip.h, skip.sh) in the build's
-# TARNVEL_SKIP_RECORDS, which every run clears first (-DMODE=clear, the
-# setup of CTest's fixture tarnvel_skips).  -DMODE=report lists the tests
-# of the last run that skipped, grouped by their reasons, or says that
-# none did: the target tarnvel_skip_report, the last step of every
-# workflow.  -DMODE=list prints the reasons, one a line, for CI and the
-# autopkgtests.
-#   cmake -DMODE=clear|report|list -DBUILD_DIR=<build directory> -P skip_report.cmake
-# The report is the script's own output, nothing more: it writes to no
-# other process, so it cannot fail a run wherever that run's output goes.
+# The report of what skipped in a run, from CTest's record of it
+# (run_record.cmake).  -DMODE=report, the default, lists the tests that
+# skipped, grouped by their reasons, or says that none did; where there
+# is no record of a run since each file NOT_BEFORE names (the build's
+# last configure), it says how to get one.  It never fails: it only reads
+# files and echoes text, so it cannot fail a run wherever that run's
+# output goes.  -DMODE=list prints each skipped test and its reason, one a
+# line (<test>: <why>), for CI and the autopkgtests, and fails where the
+# record cannot be read.
+#   cmake -DRECORD=<the run's JUnit file> [-DMODE=report|list] [-DBUILD_DIR=<build directory>]
+#         [-DNOT_BEFORE=<file>...] -P skip_report.cmake
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
-get_filename_component(DIR "${BUILD_DIR}/${TARNVEL_SKIP_RECORDS}" ABSOLUTE)
-if(MODE STREQUAL "clear")
-    file(REMOVE_RECURSE "${DIR}")
-    file(MAKE_DIRECTORY "${DIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/run_record.cmake)
+get_filename_component(RECORD "${RECORD}" ABSOLUTE)
+tarnvel_read_run_record(run "${RECORD}" NOT_BEFORE ${NOT_BEFORE})
+if(MODE STREQUAL "list")
+    if(run_ERROR)
+        message(FATAL_ERROR "${run_ERROR}")
+    endif()
+    list(LENGTH run_SKIPPED count)
+    if(count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(index RANGE ${last})
+            list(GET run_SKIPPED ${index} test)
+            execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${test}: ${run_WHY_${index}}")
+        endforeach()
+    endif()
     return()
 endif()
 
-file(GLOB records LIST_DIRECTORIES false RELATIVE "${DIR}" "${DIR}/*")
-list(SORT records)
-if(MODE STREQUAL "list")
-    foreach(test IN LISTS records)
-        file(READ "${DIR}/${test}" why)
-        string(STRIP "${why}" why)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${why}")
-    endforeach()
-    return()
-endif()
-set(reasons "")
-foreach(test IN LISTS records)
-    file(READ "${DIR}/${test}" why)
-    string(STRIP "${why}" why)
-    string(MD5 key "${why}")
-    if(NOT DEFINED tests_${key})
-        list(APPEND reasons ${key})
-        set(why_${key} "${why}")
-        set(tests_${key} "")
+if(run_ERROR)
+    set(command "ctest --output-junit \"${RECORD}\"")
+    if(BUILD_DIR)
+        set(command "ctest --test-dir \"${BUILD_DIR}\" --output-junit \"${RECORD}\"")
     endif()
-    string(APPEND tests_${key} "    ${test}\n")
-endforeach()
-list(LENGTH records count)
-if(count EQUAL 0)
-    set(report "Skipped in the last run: none.")
+    string(CONCAT report "What skipped is not known: ${run_ERROR}.  CTest keeps its record of a run "
+        "where ctest is given --output-junit, as the test presets do (ctest --preset <name>):\n  ${command}")
 else()
-    set(report "Skipped in the last run (${count}), and why:\n")
-    foreach(key IN LISTS reasons)
-        string(APPEND report "  ${why_${key}}:\n${tests_${key}}")
-    endforeach()
+    tarnvel_skip_report_text(report run)
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${report}")

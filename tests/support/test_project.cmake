@@ -9,15 +9,17 @@
 #
 #   tarnvel_run_ctest(<build dir> <prefix> [NO_SKIPS ON|OFF] [<ctest arguments>...])
 # runs its tests with TARNVEL_NO_SKIPS=1 or without it (the default), and
-# leaves ctest's exit status in <prefix>_RESULT and what it printed in
-# <prefix>_PRINTED.
+# leaves ctest's exit status in <prefix>_RESULT, what it printed in
+# <prefix>_PRINTED, and in <prefix>_RECORD CTest's record of the run,
+# a file of this run's own below the build's Testing directory.
 #
 #   tarnvel_test_outcome(<out> <build dir> <test> [NO_SKIPS ON|OFF])
 # runs that one test and sets <out> to its outcome: run (passed), skipped
-# (it recorded a reason, test_skip.h) or fail, and <out>_PRINTED to what
+# (as the record of its run says) or fail, and <out>_PRINTED to what
 # ctest printed.
 
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/run_record.cmake)
 
 function(tarnvel_build_test_project source build)
     tarnvel_fresh_work_dir("${build}")
@@ -34,21 +36,28 @@ function(tarnvel_run_ctest build prefix)
     else()
         set(environment --unset=TARNVEL_NO_SKIPS)
     endif()
+    set(record "${build}/Testing/tarnvel_run_ctest-${prefix}.xml")
+    file(REMOVE "${record}")
     execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} --
             ${CMAKE_CTEST_COMMAND} --test-dir "${build}" ${tarnvel_nested_ctest_config} --output-on-failure
-            ${arg_UNPARSED_ARGUMENTS}
+            --output-junit "${record}" ${arg_UNPARSED_ARGUMENTS}
         RESULT_VARIABLE result OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
     set(${prefix}_RESULT "${result}" PARENT_SCOPE)
     set(${prefix}_PRINTED "${printed}" PARENT_SCOPE)
+    set(${prefix}_RECORD "${record}" PARENT_SCOPE)
 endfunction()
 
 function(tarnvel_test_outcome out build test)
     string(REGEX REPLACE "([][.*+?^$()|\\\\])" "\\\\\\1" pattern "${test}")
     tarnvel_run_ctest("${build}" one ${ARGN} -R "^${pattern}$")
     set(${out}_PRINTED "${one_PRINTED}" PARENT_SCOPE)
+    tarnvel_read_run_record(one "${one_RECORD}")
+    if(one_ERROR)
+        message(FATAL_ERROR "${one_ERROR}")
+    endif()
     if(NOT one_RESULT EQUAL 0)
         set(${out} fail PARENT_SCOPE)
-    elseif(EXISTS "${build}/${TARNVEL_SKIP_RECORDS}/${test}")
+    elseif(test IN_LIST one_SKIPPED)
         set(${out} skipped PARENT_SCOPE)
     else()
         set(${out} run PARENT_SCOPE)

@@ -18,14 +18,6 @@ int test_skip(const char* why)
     }
     (void)printf("%s%s\n", TARNVEL_SKIP_MARKER, why);
     (void)fflush(stdout);
-    const char* record = getenv("TARNVEL_SKIP_RECORD");
-    if (record != NULL && *record != '\0') {
-        FILE* file = fopen(record, "we");
-        if (file == NULL || fprintf(file, "%s\n", why) < 0 || fclose(file) != 0) {
-            perror(record);
-            return 1;
-        }
-    }
     return TARNVEL_SKIP_EXIT_CODE;
 }
 

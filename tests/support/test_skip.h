@@ -1,11 +1,11 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The one way a test program skips: one line, TARNVEL_SKIP_MARKER and why,
- * the reason written to the file that TARNVEL_SKIP_RECORD names (CTest
- * gives each test its own, from which the run's report is made), and the
- * exit status TARNVEL_SKIP_EXIT_CODE, which CTest counts as a skip.  With
- * TARNVEL_NO_SKIPS=1 in the environment it fails instead, saying why.
- * The marker, the status and the wording come from tests/support/testing.cmake.
+ * which CTest's record of the run keeps with the test's output and the
+ * run's report reads, and the exit status TARNVEL_SKIP_EXIT_CODE, which
+ * CTest counts as a skip.  With TARNVEL_NO_SKIPS=1 in the environment it
+ * fails instead, saying why.  The marker, the status and the wording come
+ * from tests/support/skip_rule.cmake.
  */
 #ifndef TARNVEL_TESTS_TEST_SKIP_H
 #define TARNVEL_TESTS_TEST_SKIP_H

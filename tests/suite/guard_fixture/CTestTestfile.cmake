@@ -5,6 +5,5 @@
 add_test(seen.fails "sh" "-c" "exit 1")
 add_test(seen.passes "sh" "-c" "exit 0")
 add_test(blind.passes "sh" "-c" "exit 0")
-# It records its reason where a build's tests do (TARNVEL_SKIP_RECORDS).
-add_test(skipped.skips "sh" "-c" "mkdir -p Testing/skipped && echo 'a reason' >Testing/skipped/skipped.skips && exit 77")
+add_test(skipped.skips "sh" "-c" "echo 'skipped: a reason' && exit 77")
 set_tests_properties(skipped.skips PROPERTIES SKIP_RETURN_CODE 77)

@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: MIT
+# The check of a run and the report of what skipped, both read from
+# CTest's record of the run, which the test presets keep in
+# TARNVEL_RUN_RECORD (their outputJUnitFile), below the build directory.
+#   tarnvel_run_check: fails unless the record is of a run of every test
+#     of this build, since it was last configured, then reports what
+#     skipped (run_check.cmake): the last step of every workflow;
+#   tarnvel_skip_report: the report alone, after any run, which never
+#     fails and says how to get a record where there is none
+#     (skip_report.cmake).
+# CTest shows no output of a test that passed or skipped, so both are
+# targets of the build, whose output goes wherever the build's goes.
+set(TARNVEL_RUN_RECORD Testing/ctest-run.xml)
+# Written at every configure: a record older than it is of an earlier run.
+set(tarnvel_configured ${CMAKE_BINARY_DIR}/CMakeFiles/tarnvel_configured)
+file(TOUCH ${tarnvel_configured})
+set(tarnvel_run_record_arguments -DBUILD_DIR=${CMAKE_BINARY_DIR} -DRECORD=${CMAKE_BINARY_DIR}/${TARNVEL_RUN_RECORD}
+    -DNOT_BEFORE=${tarnvel_configured})
+add_custom_target(tarnvel_run_check
+    COMMAND ${CMAKE_COMMAND} ${tarnvel_run_record_arguments} -DCONFIG=$<CONFIG> -DREPORT=ON
+        -P ${CMAKE_CURRENT_LIST_DIR}/run_check.cmake
+    COMMENT "Checking that the last run ran every test of the build" VERBATIM)
+add_custom_target(tarnvel_skip_report
+    COMMAND ${CMAKE_COMMAND} ${tarnvel_run_record_arguments} -P ${CMAKE_CURRENT_LIST_DIR}/skip_report.cmake
+    COMMENT "The tests of the last run that skipped" VERBATIM)
