@@ -1,91 +1,26 @@
 # SPDX-License-Identifier: MIT
-# Prints the names of the workflow presets of CMakePresets.json, one a
-# line, read with CMake's JSON parser.  With -DRECORDS=<source tree>, each
-# line is a workflow preset, its build directory and the record of its
-# test run (its test preset's outputJUnitFile), tab-separated: where
-# `cmake --workflow --preset <name>` leaves them in that source tree, with
-# the environment of this call (the cross preset's build directory names
-# $env{TARNVEL_CROSS_TRIPLE}).
-#   cmake [-DRECORDS=<source tree>] -P .ci/workflow_presets.cmake
+# Prints each workflow preset of CMakePresets.json, read with CMake's JSON
+# parser, one a line: its name and, after a tab, the name of its last
+# build step, a build preset through which CMake finds the workflow's
+# build directory.
+#   cmake -P .ci/workflow_presets.cmake
 cmake_policy(VERSION 3.25)
 file(READ "${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json" presets)
-
-# field(<out> <kind of presets> <name> <field>...): the field of the named
-# preset, or of the first preset it inherits that has it (CMake's order).
-function(field out kind name)
-    string(JSON count LENGTH "${presets}" ${kind})
-    math(EXPR last "${count} - 1")
-    foreach(index RANGE ${last})
-        string(JSON this GET "${presets}" ${kind} ${index} name)
-        if(NOT this STREQUAL name)
-            continue()
-        endif()
-        string(JSON value ERROR_VARIABLE missing GET "${presets}" ${kind} ${index} ${ARGN})
-        if(NOT missing)
-            set(${out} "${value}" PARENT_SCOPE)
-            return()
-        endif()
-        string(JSON type ERROR_VARIABLE none TYPE "${presets}" ${kind} ${index} inherits)
-        set(parents "")
-        if(type STREQUAL "STRING")
-            string(JSON parents GET "${presets}" ${kind} ${index} inherits)
-        elseif(type STREQUAL "ARRAY")
-            string(JSON parent_count LENGTH "${presets}" ${kind} ${index} inherits)
-            math(EXPR last_parent "${parent_count} - 1")
-            foreach(parent_index RANGE ${last_parent})
-                string(JSON parent GET "${presets}" ${kind} ${index} inherits ${parent_index})
-                list(APPEND parents "${parent}")
-            endforeach()
-        endif()
-        foreach(parent IN LISTS parents)
-            field(value ${kind} "${parent}" ${ARGN})
-            if(NOT value STREQUAL "")
-                set(${out} "${value}" PARENT_SCOPE)
-                return()
-            endif()
-        endforeach()
-    endforeach()
-    set(${out} "" PARENT_SCOPE)
-endfunction()
-# expand(<out> <value> <preset name>): the preset macros this project uses.
-function(expand out value preset)
-    string(REPLACE "\${sourceDir}" "${RECORDS}" value "${value}")
-    string(REPLACE "\${presetName}" "${preset}" value "${value}")
-    while(value MATCHES "\\$env\\{([^}]*)\\}")
-        string(REPLACE "${CMAKE_MATCH_0}" "$ENV{${CMAKE_MATCH_1}}" value "${value}")
-    endwhile()
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
 string(JSON count LENGTH "${presets}" workflowPresets)
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})
     string(JSON name GET "${presets}" workflowPresets ${index} name)
-    if(NOT DEFINED RECORDS)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${name}")
-        continue()
-    endif()
-    # Its test step, not one of the workflow before it.
-    set(test "")
+    set(build "")
     string(JSON steps LENGTH "${presets}" workflowPresets ${index} steps)
     math(EXPR last_step "${steps} - 1")
     foreach(step RANGE ${last_step})
         string(JSON type GET "${presets}" workflowPresets ${index} steps ${step} type)
-        if(type STREQUAL "test")
-            string(JSON test GET "${presets}" workflowPresets ${index} steps ${step} name)
+        if(type STREQUAL "build")
+            string(JSON build GET "${presets}" workflowPresets ${index} steps ${step} name)
         endif()
     endforeach()
-    if(NOT test)
-        message(FATAL_ERROR "the workflow preset ${name} has no test step")
+    if(NOT build)
+        message(FATAL_ERROR "the workflow preset ${name} has no build step")
     endif()
-    field(configure_preset testPresets "${test}" configurePreset)
-    field(binary_dir configurePresets "${configure_preset}" binaryDir)
-    expand(binary_dir "${binary_dir}" "${configure_preset}")
-    field(record testPresets "${test}" output outputJUnitFile)
-    expand(record "${record}" "${test}")
-    if(NOT record)
-        message(FATAL_ERROR "the test preset ${test} of the workflow preset ${name} keeps no record (outputJUnitFile)")
-    endif()
-    get_filename_component(record "${record}" ABSOLUTE BASE_DIR "${binary_dir}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${name}\t${binary_dir}\t${record}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${name}\t${build}")
 endforeach()

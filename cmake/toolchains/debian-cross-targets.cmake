@@ -3,7 +3,7 @@
 # triple against them, which the top-level CMakeLists.txt makes before
 # project() too, so that a wrong triple stops configure with one message.
 # Run as a script (cmake -P debian-cross-targets.cmake), it prints the
-# rows, one a line, for CI.
+# rows with a library kind, the ones CI builds, one a line.
 #
 # triple, Debian architecture, CMAKE_SYSTEM_PROCESSOR, how its programs
 # run, and the library kind that CI builds and tests (BUILD_SHARED_LIBS's
@@ -79,6 +79,8 @@ endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     foreach(entry IN LISTS tarnvel_cross_targets)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${entry}")
+        if(NOT entry MATCHES " by-hand$")
+            execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${entry}")
+        endif()
     endforeach()
 endif()
