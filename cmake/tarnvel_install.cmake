@@ -1,15 +1,32 @@
 # SPDX-License-Identifier: MIT
-# Install rules: the header, the library, the CMake package and the
-# pkg-config file (the manual page's are in man/).  Everything installed
-# finds the rest relative to its own place, so the installed tree still
-# works after it is moved.
+# Install rules, all of them: the header, the library, the CMake package,
+# the pkg-config file and the manual page, each part in its component
+# (tarnvel_runtime, the shared library; tarnvel_development, the rest),
+# as the Debian packages take them.  Everything installed finds the rest
+# relative to its own place, so the installed tree still works after it
+# is moved.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+include(${CMAKE_CURRENT_LIST_DIR}/tarnvel_install_directories.cmake)
 
+# Where each part goes below the prefix, named here once.  The header's
+# directories are those of its file set.
 set(TARNVEL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/tarnvel"
     CACHE STRING "Where the CMake package goes, relative to the prefix")
 mark_as_advanced(TARNVEL_INSTALL_CMAKEDIR)
+set(pkgconfig_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+set(man3_dir "${CMAKE_INSTALL_MANDIR}/man3")
+get_target_property(header_base tarnvel HEADER_DIRS)
+get_target_property(headers tarnvel HEADER_SET)
+set(header_dirs "")
+foreach(header IN LISTS headers)
+    file(RELATIVE_PATH header "${header_base}" "${header}")
+    get_filename_component(header "${CMAKE_INSTALL_INCLUDEDIR}/${header}" DIRECTORY)
+    list(APPEND header_dirs "${header}")
+endforeach()
+tarnvel_install_directories_note(${header_dirs} ${CMAKE_INSTALL_LIBDIR} ${CMAKE_INSTALL_BINDIR}
+    ${TARNVEL_INSTALL_CMAKEDIR} ${pkgconfig_dir} ${man3_dir})
 
 install(TARGETS tarnvel EXPORT tarnvelTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT tarnvel_development
@@ -51,7 +68,6 @@ install(FILES
 # off and names its prefix, so that pkg-config can recognise the system's
 # directories and leave them out of the flags.
 option(TARNVEL_PKGCONFIG_RELOCATABLE "Find the prefix from tarnvel.pc's own place" ON)
-set(pkgconfig_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 include(${CMAKE_CURRENT_LIST_DIR}/tarnvel_pkg_config_escape.cmake)
 function(tarnvel_pc_path out path)
     if(IS_ABSOLUTE "${path}")
@@ -74,3 +90,9 @@ configure_file(cmake/tarnvel.pc.in ${PROJECT_BINARY_DIR}/tarnvel.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/tarnvel.pc
     DESTINATION ${pkgconfig_dir}
     COMPONENT tarnvel_development)
+
+install(FILES ${TARNVEL_MANUAL_PAGE}
+    DESTINATION ${man3_dir}
+    COMPONENT tarnvel_development)
+
+tarnvel_install_directories_open()

@@ -3,16 +3,14 @@
 # umask, as a system library's must be: CMake makes a destination's
 # directories with the installing user's umask, and 077 would keep the
 # header from every other user.  Installing first notes which of the
-# destinations' directories are missing (tarnvel_install_directories_note,
-# before any install rule), and last makes the ones it made 0755
+# destinations' directories are missing
+# (tarnvel_install_directories_note(<destination>...), before any install
+# rule), and last makes the ones it made 0755
 # (tarnvel_install_directories_open, after every one); directories that
 # were there are left as they are.
-include(GNUInstallDirs)
 
 function(tarnvel_install_directories_note)
-    set(destinations "${CMAKE_INSTALL_INCLUDEDIR}/tarnvel" "${CMAKE_INSTALL_LIBDIR}/cmake/tarnvel"
-        "${CMAKE_INSTALL_LIBDIR}/pkgconfig" "${CMAKE_INSTALL_MANDIR}/man3")
-    install(CODE "set(tarnvel_install_destinations [==[${destinations}]==])" ALL_COMPONENTS)
+    install(CODE "set(tarnvel_install_destinations [==[${ARGN}]==])" ALL_COMPONENTS)
     install(CODE [[
         set(tarnvel_made_directories "")
         foreach(dir IN LISTS tarnvel_install_destinations)
