@@ -43,6 +43,9 @@ if(unknown)
     string(APPEND problems "\nthe build does not have ${count} of the ${ran_count} tests it records, "
         "so it is a record of another build:\n  ${names}")
 endif()
+if(ran_count EQUAL 0)
+    string(APPEND problems "\nit holds no test, as ctest -N or --show-only with a test preset leaves it")
+endif()
 if(NOT problems AND NOT ran_count EQUAL every_count)
     string(APPEND problems "\nit records ${ran_count} tests, the build's ${every_count} among them: a run "
         "records each test once, so it is not one run's record")

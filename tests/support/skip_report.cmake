@@ -29,6 +29,12 @@ if(MODE STREQUAL "list")
     return()
 endif()
 
+# ctest -N and --show-only, given a test preset, write its record too, of
+# no test.
+if(NOT run_ERROR AND NOT run_NAMES)
+    string(CONCAT run_ERROR "the record ${RECORD} holds no test, as ctest -N or --show-only with a "
+        "test preset leaves it")
+endif()
 if(run_ERROR)
     set(command "ctest --output-junit \"${RECORD}\"")
     if(BUILD_DIR)
