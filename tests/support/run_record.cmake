@@ -8,9 +8,10 @@
 # sets <prefix>_ERROR to why the record cannot be read (there is none,
 # or no xsltproc) or is of an earlier run (older than a file NOT_BEFORE
 # names, such as the build's last configure), or else to nothing, with <prefix>_NAMES the tests it
-# holds, <prefix>_SKIPPED those that skipped, <prefix>_WHY_<i> the
-# reason of the i-th of those (from 0), and <prefix>_TIMESTAMP when the
-# run started.
+# holds, <prefix>_SKIPPED those that skipped (or that CTest did not
+# run), <prefix>_WHY_<i> the reason of the i-th of those (from 0): the
+# reason it gave, or what CTest said where it gave none; and
+# <prefix>_TIMESTAMP when the run started.
 #
 #   tarnvel_skip_report_text(<out> <prefix>)
 # the skipped tests of a record read so, grouped by their reasons.
@@ -58,6 +59,10 @@ function(tarnvel_read_run_record prefix record)
             list(APPEND names "${name}")
             string(JSON why ERROR_VARIABLE ran GET "${json}" tests ${index} skipped)
             if(NOT ran)
+                if(why STREQUAL "")
+                    string(JSON said GET "${json}" tests ${index} ctest)
+                    set(why "(it gave no reason; CTest says: ${said})")
+                endif()
                 list(LENGTH skipped at)
                 set(${prefix}_WHY_${at} "${why}" PARENT_SCOPE)
                 list(APPEND skipped "${name}")
@@ -82,9 +87,6 @@ function(tarnvel_skip_report_text out prefix)
     foreach(index RANGE ${last})
         list(GET ${prefix}_SKIPPED ${index} test)
         set(why "${${prefix}_WHY_${index}}")
-        if(why STREQUAL "")
-            set(why "(it gave no reason)")
-        endif()
         set(group ${reasons})
         foreach(known RANGE ${reasons})
             if(known LESS reasons AND why STREQUAL reason_${known})

@@ -4,10 +4,13 @@
   CTest's record of a run (its JUnit file, ctest output-junit) as JSON,
   for CMake's JSON parser (run_record.cmake):
     {"timestamp": "<when the run started>",
-     "tests": [{"name": "<test>"}, {"name": "<test>", "skipped": "<why>"}, ...]}
-  one object a test, in the record's order.  A test that skipped has
-  "skipped": the rest of the last line of its output that starts with
-  the skip marker (the parameter marker), or "" where none does.
+     "tests": [{"name": "<test>"},
+               {"name": "<test>", "skipped": "<why>", "ctest": "<CTest's word>"}, ...]}
+  one object a test, in the record's order.  A test that skipped, or that
+  CTest did not run, has "skipped": the rest of the last line of its
+  output that starts with the skip marker (the parameter marker), or ""
+  where none does; and "ctest": what CTest said of it
+  (SKIP_RETURN_CODE=77, or why it did not run it).
     xsltproc -stringparam marker '<marker>' run_record.xsl <record>
 -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
@@ -35,6 +38,10 @@
               <xsl:with-param name="output" select="concat($line_end, system-out)"/>
             </xsl:call-template>
           </xsl:with-param>
+        </xsl:call-template>
+        <xsl:text>, "ctest": </xsl:text>
+        <xsl:call-template name="string">
+          <xsl:with-param name="text" select="skipped/@message"/>
         </xsl:call-template>
       </xsl:if>
       <xsl:text>}</xsl:text>

@@ -25,7 +25,11 @@ function(tarnvel_build_test_project source build)
     tarnvel_fresh_work_dir("${build}")
     tarnvel_run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${tarnvel_nested_configure} ${ARGN})
     cmake_host_system_information(RESULT processors QUERY NUMBER_OF_LOGICAL_CORES)
+    # No count without /proc: one job.
     math(EXPR jobs "(${processors} + 3) / 4")
+    if(jobs LESS 1)
+        set(jobs 1)
+    endif()
     tarnvel_run(${CMAKE_COMMAND} --build "${build}" ${tarnvel_nested_config} --parallel ${jobs})
 endfunction()
 
