@@ -12,7 +12,9 @@
 # configured again after the run.
 ctest=$1 cmake=$2 check=$3 how=$4
 shift 4
-rm -f run.xml edited.xml && touch configured || exit 1
+# Written, not touched, as configure writes it: a faked clock (faketime,
+# as reprotest runs the suite) gives touch its time, not the file system.
+rm -f run.xml edited.xml && : >configured || exit 1
 "$ctest" --test-dir . --output-junit run.xml "$@" >/dev/null
 edit() { sed "$1" run.xml >edited.xml && mv edited.xml run.xml || exit 1; }
 case $how in
@@ -20,7 +22,7 @@ as-run) ;;
 renamed) edit 's/name="blind\.passes"/name="other.passes"/' ;;
 one-more) edit 's|</testsuite>|<testcase name="extra.passes" status="run"><system-out/></testcase></testsuite>|' ;;
 # A second apart, since a file system may keep times to a tick of the clock.
-earlier) sleep 1 && touch configured || exit 1 ;;
+earlier) sleep 1 && : >configured || exit 1 ;;
 *) echo "no such case: $how" >&2 && exit 2 ;;
 esac
 exec "$cmake" -DBUILD_DIR=. -DRECORD=run.xml "-DNOT_BEFORE=$PWD/configured" -P "$check"

@@ -12,8 +12,10 @@
 # targets of the build, whose output goes wherever the build's goes.
 set(TARNVEL_RUN_RECORD Testing/ctest-run.xml)
 # Written at every configure: a record older than it is of an earlier run.
+# Written, not touched, so that its time is the file system's own, as the
+# record's is, even where a library fakes the clock (faketime).
 set(tarnvel_configured ${CMAKE_BINARY_DIR}/CMakeFiles/tarnvel_configured)
-file(TOUCH ${tarnvel_configured})
+file(WRITE ${tarnvel_configured} "")
 set(tarnvel_run_record_arguments -DBUILD_DIR=${CMAKE_BINARY_DIR} -DRECORD=${CMAKE_BINARY_DIR}/${TARNVEL_RUN_RECORD}
     -DNOT_BEFORE=${tarnvel_configured})
 add_custom_target(tarnvel_run_check
