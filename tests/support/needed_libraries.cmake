@@ -8,7 +8,7 @@
 #
 # The result is empty when the binary passes, and says what is wrong
 # otherwise.  C_LIBRARY is the C library's name as binaries record it
-# (TARNVEL_C_LIBRARY, which testing.cmake finds), or empty where programs
+# (TARNVEL_C_LIBRARY, which c_library_probe.cmake finds), or empty where programs
 # link it statically.  A binary that needs libtarnvel.so is held to the
 # library's own needs as well, read from LIBRARY.  A dynamically linked
 # binary must need the C library; a static one needs nothing.  The
