@@ -14,7 +14,6 @@
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/run_record.cmake)
-get_filename_component(RECORD "${RECORD}" ABSOLUTE)
 tarnvel_read_run_record(run "${RECORD}" NOT_BEFORE ${NOT_BEFORE})
 if(run_ERROR)
     message(FATAL_ERROR "${run_ERROR}: run the tests with ctest --output-junit ${RECORD}")
@@ -42,9 +41,6 @@ if(unknown)
     list(JOIN unknown "\n  " names)
     string(APPEND problems "\nthe build does not have ${count} of the ${ran_count} tests it records, "
         "so it is a record of another build:\n  ${names}")
-endif()
-if(ran_count EQUAL 0)
-    string(APPEND problems "\nit holds no test, as ctest -N or --show-only with a test preset leaves it")
 endif()
 if(NOT problems AND NOT ran_count EQUAL every_count)
     string(APPEND problems "\nit records ${ran_count} tests, the build's ${every_count} among them: a run "

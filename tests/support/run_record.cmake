@@ -6,9 +6,9 @@
 #
 #   tarnvel_read_run_record(<prefix> <record> [NOT_BEFORE <file>...])
 # sets <prefix>_ERROR to why the record cannot be read (there is none,
-# or no xsltproc) or is of an earlier run (older than a file NOT_BEFORE
-# names, such as the build's last configure), or else to nothing, with <prefix>_NAMES the tests it
-# holds, <prefix>_SKIPPED those that skipped (or that CTest did not
+# or no xsltproc), is of an earlier run (older than a file NOT_BEFORE
+# names, such as the build's last configure) or is of no run (it holds
+# no test), or else to nothing, with <prefix>_NAMES the tests it holds, <prefix>_SKIPPED those that skipped (or that CTest did not
 # run), <prefix>_WHY_<i> the reason of the i-th of those (from 0): the
 # reason it gave, or what CTest said where it gave none; and
 # <prefix>_TIMESTAMP when the run started.
@@ -21,6 +21,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/optional_tools.cmake)
 
 function(tarnvel_read_run_record prefix record)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "NOT_BEFORE")
+    # Times are compared as CMake compares them, of full paths only.
+    get_filename_component(record "${record}" ABSOLUTE)
     set(${prefix}_NAMES "" PARENT_SCOPE)
     set(${prefix}_SKIPPED "" PARENT_SCOPE)
     if(NOT EXISTS "${record}")
@@ -28,6 +30,7 @@ function(tarnvel_read_run_record prefix record)
         return()
     endif()
     foreach(file IN LISTS arg_NOT_BEFORE)
+        get_filename_component(file "${file}" ABSOLUTE)
         if(EXISTS "${file}" AND "${file}" IS_NEWER_THAN "${record}" AND NOT "${record}" IS_NEWER_THAN "${file}")
             set(${prefix}_ERROR "the record ${record} is of an earlier run, from before ${file} was written"
                 PARENT_SCOPE)
@@ -49,26 +52,32 @@ function(tarnvel_read_run_record prefix record)
         set(${prefix}_ERROR "cannot read the record of the run, ${record}: ${error}" PARENT_SCOPE)
         return()
     endif()
+    # ctest -N and --show-only, given a test preset, write its record too,
+    # of no test.
+    if(count EQUAL 0)
+        string(CONCAT error "the record ${record} holds no test, as ctest -N or --show-only with a "
+            "test preset leaves it")
+        set(${prefix}_ERROR "${error}" PARENT_SCOPE)
+        return()
+    endif()
     string(JSON timestamp GET "${json}" timestamp)
     set(names "")
     set(skipped "")
-    if(count GREATER 0)
-        math(EXPR last "${count} - 1")
-        foreach(index RANGE ${last})
-            string(JSON name GET "${json}" tests ${index} name)
-            list(APPEND names "${name}")
-            string(JSON why ERROR_VARIABLE ran GET "${json}" tests ${index} skipped)
-            if(NOT ran)
-                if(why STREQUAL "")
-                    string(JSON said GET "${json}" tests ${index} ctest)
-                    set(why "(it gave no reason; CTest says: ${said})")
-                endif()
-                list(LENGTH skipped at)
-                set(${prefix}_WHY_${at} "${why}" PARENT_SCOPE)
-                list(APPEND skipped "${name}")
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+        string(JSON name GET "${json}" tests ${index} name)
+        list(APPEND names "${name}")
+        string(JSON why ERROR_VARIABLE ran GET "${json}" tests ${index} skipped)
+        if(NOT ran)
+            if(why STREQUAL "")
+                string(JSON said GET "${json}" tests ${index} ctest)
+                set(why "(it gave no reason; CTest says: ${said})")
             endif()
-        endforeach()
-    endif()
+            list(LENGTH skipped at)
+            set(${prefix}_WHY_${at} "${why}" PARENT_SCOPE)
+            list(APPEND skipped "${name}")
+        endif()
+    endforeach()
     set(${prefix}_ERROR "" PARENT_SCOPE)
     set(${prefix}_NAMES "${names}" PARENT_SCOPE)
     set(${prefix}_SKIPPED "${skipped}" PARENT_SCOPE)

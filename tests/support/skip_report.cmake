@@ -3,7 +3,7 @@
 # (run_record.cmake).  -DMODE=report, the default, lists the tests that
 # skipped, grouped by their reasons, or says that none did; where there
 # is no record of a run since each file NOT_BEFORE names (the build's
-# last configure), it says how to get one.  It never fails: it only reads
+# last configure), or it holds no test, it says how to get one.  It never fails: it only reads
 # files and echoes text, so it cannot fail a run wherever that run's
 # output goes.  -DMODE=list prints each skipped test and its reason, one a
 # line (<test>: <why>), for CI and the autopkgtests, and fails where the
@@ -12,7 +12,6 @@
 #         [-DNOT_BEFORE=<file>...] -P skip_report.cmake
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_record.cmake)
-get_filename_component(RECORD "${RECORD}" ABSOLUTE)
 tarnvel_read_run_record(run "${RECORD}" NOT_BEFORE ${NOT_BEFORE})
 if(MODE STREQUAL "list")
     if(run_ERROR)
@@ -29,12 +28,6 @@ if(MODE STREQUAL "list")
     return()
 endif()
 
-# ctest -N and --show-only, given a test preset, write its record too, of
-# no test.
-if(NOT run_ERROR AND NOT run_NAMES)
-    string(CONCAT run_ERROR "the record ${RECORD} holds no test, as ctest -N or --show-only with a "
-        "test preset leaves it")
-endif()
 if(run_ERROR)
     set(command "ctest --output-junit \"${RECORD}\"")
     if(BUILD_DIR)
