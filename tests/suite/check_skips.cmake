@@ -4,8 +4,9 @@
 # of the run, a failing test that prints the skip marker fails, a
 # GoogleTest case that skips without its reason fails, the report of a
 # run (skip_report.cmake, on that run's own record) lists each skipped
-# test once under its whole reason, and TARNVEL_NO_SKIPS=1 fails each test
-# that would skip, saying why.
+# test once with its whole reason (the last skip line's, as it was
+# printed) and a test that CTest did not run with CTest's word for it,
+# and TARNVEL_NO_SKIPS=1 fails each test that would skip, saying why.
 #   cmake -DFIXTURE_DIR=<skip_fixture> -DWORK_DIR=<scratch> <TARNVEL_NESTED_BUILD>
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> [-DGTEST_SOURCE_DIR=<GoogleTest sources>]
 #         -P check_skips.cmake
@@ -25,7 +26,7 @@ function(expect_run selection no_skips passes statuses text)
     tarnvel_run_ctest("${WORK_DIR}" run NO_SKIPS ${no_skips} -R "${selection}")
     # What ctest printed, then the report of the run, as the workflows
     # show it after the run.
-    execute_process(COMMAND ${CMAKE_COMMAND} -DRECORD=${run_RECORD}
+    execute_process(COMMAND ${CMAKE_COMMAND} -DJUNIT=${run_JUNIT}
             -P ${CMAKE_CURRENT_LIST_DIR}/../support/skip_report.cmake
         OUTPUT_VARIABLE report ERROR_VARIABLE report)
     set(out "${run_PRINTED}${report}")
@@ -56,15 +57,16 @@ function(expect_run selection no_skips passes statuses text)
 endfunction()
 
 set(both "(program|gtest)")
-expect_run("^(${both}\\.(passes|skips)|configured\\.skips)$" OFF ON
-    "program.passes=run;program.skips=skipped;gtest.passes=run;gtest.skips=skipped;configured.skips=skipped"
-    "(3), and why:\n  the reason; all of it:\n    gtest.skips\n    program.skips\n  a tool is missing; install it:\n    configured.skips\n")
-expect_run("^(${both}\\.passes)$" OFF ON "program.passes=run;gtest.passes=run" ": none.\n")
+set(reason "the reason; \\ and \"all\" of it")
+expect_run("^(${both}\\.(passes|skips)|configured\\.(skips|not_run))$" OFF ON
+    "program.passes=run;program.skips=skipped;gtest.passes=run;gtest.skips=skipped;configured.skips=skipped;configured.not_run=skipped"
+    "gtest.skips: ${reason}\nprogram.skips: ${reason}\nconfigured.skips: a tool is missing; install it\nconfigured.not_run: (CTest did not run it: disabled)\n")
+expect_run("^(${both}\\.passes)$" OFF ON "program.passes=run;gtest.passes=run" ", 0 skipped or did not run")
 expect_run("^(${both}\\.skips|configured\\.skips)$" ON OFF
     "program.skips=fail;gtest.skips=fail;configured.skips=fail"
-    "TARNVEL_NO_SKIPS=1, so this fails where it would skip: the reason; all of it")
+    "TARNVEL_NO_SKIPS=1, so this fails where it would skip: ${reason}")
 expect_run("^${both}\\.fails_printing_the_marker$" OFF OFF
-    "program.fails_printing_the_marker=fail;gtest.fails_printing_the_marker=fail" ": none.\n")
+    "program.fails_printing_the_marker=fail;gtest.fails_printing_the_marker=fail" ", 0 skipped or did not run")
 expect_run("^gtest\\.skips_without_reason$" OFF OFF
     "gtest.skips_without_reason=fail" "a test skipped without giving its reason through TARNVEL_SKIP_IF")
 

@@ -6,9 +6,13 @@
 #     standard error in run_error, and a failure shows all it said.
 #   tarnvel_fresh_work_dir(<dir>): empties a test's scratch directory, or
 #     fails naming it, since runs by different users may share a build tree.
-#   tarnvel_ctest_names(<out> <build dir> [<ctest arguments>...]): the names
-#     of the tests a build directory holds, as ctest --show-only=json-v1
-#     lists them, read with CMake's JSON parser.
+#   tarnvel_ctest_names(<out> <build dir> <scratch dir>): the names of the
+#     tests a build directory holds, as ctest --show-only=json-v1 lists
+#     them, read with CMake's JSON parser.  ctest lists them from a copy
+#     of the build's test files in the scratch directory: run in the build
+#     itself, it would write the build's Testing/Temporary/LastTest.log
+#     anew, the log of the last run.  The files are the top one and those
+#     its subdirs() name, and so on down.
 # A script that builds a project of its own is given the generator, make
 # program and configuration of the build under test (-DGENERATOR,
 # -DMAKE_PROGRAM, -DCONFIG: TARNVEL_NESTED_BUILD in adding_tests.cmake), and
@@ -52,12 +56,28 @@ function(tarnvel_fresh_work_dir dir)
     endif()
 endfunction()
 
-function(tarnvel_ctest_names out build)
-    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${build}" ${tarnvel_nested_ctest_config}
-            --show-only=json-v1 ${ARGN}
+function(tarnvel_ctest_names out build scratch)
+    tarnvel_fresh_work_dir("${scratch}")
+    set(pending ".")
+    while(pending)
+        list(POP_FRONT pending directory)
+        file(COPY "${build}/${directory}/CTestTestfile.cmake" DESTINATION "${scratch}/${directory}"
+            NO_SOURCE_PERMISSIONS)
+        file(STRINGS "${build}/${directory}/CTestTestfile.cmake" subdirs REGEX "^subdirs\\(")
+        foreach(line IN LISTS subdirs)
+            string(REGEX REPLACE "^subdirs\\(\"?([^\")]*)\"?\\)$" "\\1" subdir "${line}")
+            if(IS_ABSOLUTE "${subdir}")
+                file(RELATIVE_PATH subdir "${build}/${directory}" "${subdir}")
+            endif()
+            list(APPEND pending "${directory}/${subdir}")
+        endforeach()
+    endwhile()
+    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${scratch}" ${tarnvel_nested_ctest_config}
+            --show-only=json-v1
         OUTPUT_VARIABLE listing ERROR_VARIABLE error RESULT_VARIABLE rc)
+    file(REMOVE_RECURSE "${scratch}")
     if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "ctest --show-only=json-v1 failed (${rc}) in ${build}: ${error}")
+        message(FATAL_ERROR "ctest --show-only=json-v1 failed (${rc}) for ${build}: ${error}")
     endif()
     string(JSON count LENGTH "${listing}" tests)
     set(names "")

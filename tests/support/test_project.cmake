@@ -10,7 +10,7 @@
 #   tarnvel_run_ctest(<build dir> <prefix> [NO_SKIPS ON|OFF] [<ctest arguments>...])
 # runs its tests with TARNVEL_NO_SKIPS=1 or without it (the default), and
 # leaves ctest's exit status in <prefix>_RESULT, what it printed in
-# <prefix>_PRINTED, and in <prefix>_RECORD CTest's record of the run,
+# <prefix>_PRINTED, and in <prefix>_JUNIT CTest's record of the run,
 # a file of this run's own below the build's Testing directory.
 #
 #   tarnvel_test_outcome(<out> <build dir> <test> [NO_SKIPS ON|OFF])
@@ -48,14 +48,14 @@ function(tarnvel_run_ctest build prefix)
         RESULT_VARIABLE result OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
     set(${prefix}_RESULT "${result}" PARENT_SCOPE)
     set(${prefix}_PRINTED "${printed}" PARENT_SCOPE)
-    set(${prefix}_RECORD "${record}" PARENT_SCOPE)
+    set(${prefix}_JUNIT "${record}" PARENT_SCOPE)
 endfunction()
 
 function(tarnvel_test_outcome out build test)
     string(REGEX REPLACE "([][.*+?^$()|\\\\])" "\\\\\\1" pattern "${test}")
     tarnvel_run_ctest("${build}" one ${ARGN} -R "^${pattern}$")
     set(${out}_PRINTED "${one_PRINTED}" PARENT_SCOPE)
-    tarnvel_read_run_record(one "${one_RECORD}")
+    tarnvel_read_run_record(one "${one_JUNIT}")
     if(one_ERROR)
         message(FATAL_ERROR "${one_ERROR}")
     endif()

@@ -9,7 +9,7 @@
 
 TEST(gtest, passes) { SUCCEED(); }
 
-TEST(gtest, skips) { TARNVEL_SKIP_IF("the reason; all of it"); }
+TEST(gtest, skips) { TARNVEL_SKIP_IF("the reason; \\ and \"all\" of it"); }
 
 TEST(gtest, skips_without_reason) { GTEST_SKIP(); }
 
