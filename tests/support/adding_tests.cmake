@@ -1,16 +1,6 @@
 # SPDX-License-Identifier: MIT
 # How a test is added, skipped at configure time or left out
-# (HACKING.md, "Tests"), and what every test of the build has.
-
-# What a test that builds a project of its own takes from this build
-# (script_helpers.cmake): its generator, but Ninja for Ninja Multi-Config,
-# whose make program it shares; and the configuration under test.
-set(tarnvel_nested_generator "${CMAKE_GENERATOR}")
-if(tarnvel_nested_generator STREQUAL "Ninja Multi-Config")
-    set(tarnvel_nested_generator Ninja)
-endif()
-set(TARNVEL_NESTED_BUILD "-DGENERATOR=${tarnvel_nested_generator}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
-    "-DCONFIG=$<CONFIG>")
+# (HACKING.md, "Tests"), and what every test has.
 
 # tarnvel_add_test(<name> COMMAND <command>... [other add_test arguments])
 # Each argument reaches add_test whole, even one with a semicolon in it.
@@ -34,10 +24,6 @@ function(tarnvel_test_properties name)
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${TARNVEL_SKIP_EXIT_CODE} TIMEOUT ${TARNVEL_TEST_TIMEOUT}
         ENVIRONMENT "${TARNVEL_TEST_ENVIRONMENT}")
 endfunction()
-# A command that runs a test against a wrong library, and passes only
-# where the test fails (tests/faults/sees_fault.sh).
-set(TARNVEL_SEES_FAULT sh ${CMAKE_CURRENT_LIST_DIR}/../faults/sees_fault.sh)
-
 # A test that this configuration knows will skip, for example for a
 # missing tool; configure says so too.
 function(tarnvel_add_skipped_test name why)
@@ -50,10 +36,4 @@ endfunction()
 function(tarnvel_leave_out what why)
     message(STATUS "Left out here: ${what}: ${why}")
     set_property(GLOBAL APPEND PROPERTY TARNVEL_LEFT_OUT "${what}")
-endfunction()
-
-# A C program is linked as C, as a C caller of the installed library
-# would link it, even when it links C++ object code of the library's.
-function(tarnvel_link_as_c target)
-    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE C)
 endfunction()

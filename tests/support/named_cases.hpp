@@ -41,7 +41,7 @@ bool register_cases(const char* layer, const Case (&cases)[N], Check check, cons
 } // namespace tarnvel_test
 
 // Skips the test when why, the reason that an environment probe gave, is
-// not null, through test_skip(), which records the reason, or fails it
+// not null, through test_skip(), which prints the reason, or fails it
 // under TARNVEL_NO_SKIPS=1.
 #define TARNVEL_SKIP_IF(why)                                                                       \
     do {                                                                                           \
