@@ -57,6 +57,8 @@ function(tarnvel_fresh_work_dir dir)
 endfunction()
 
 function(tarnvel_ctest_names out build scratch)
+    # subdirs() may name a full path, taken relative to the build's.
+    get_filename_component(build "${build}" ABSOLUTE)
     tarnvel_fresh_work_dir("${scratch}")
     set(pending ".")
     while(pending)
