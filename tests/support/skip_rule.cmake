@@ -3,7 +3,7 @@
 # line, the marker and why, and exits with the skip status, which CTest
 # counts as a skip (SKIP_RETURN_CODE); CTest's record of the run keeps
 # that line with the test's output, and the report of a run reads the
-# reason from it (run_record.cmake).  With TARNVEL_NO_SKIPS=1 a test
+# reason from it (tests/run_check/runs.cmake).  With TARNVEL_NO_SKIPS=1 a test
 # fails instead, saying why.  The C programs and the GoogleTest main get
 # the marker, the status and the wording as TARNVEL_SKIP_MARKER,
 # TARNVEL_SKIP_EXIT_CODE and TARNVEL_NO_SKIPS_FAILURE

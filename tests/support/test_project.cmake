@@ -19,7 +19,7 @@
 # ctest printed.
 
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/run_record.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../run_check/runs.cmake)
 
 function(tarnvel_build_test_project source build)
     tarnvel_fresh_work_dir("${build}")

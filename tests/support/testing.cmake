@@ -10,7 +10,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/skip_rule.cmake)
 # How a test is added, skipped at configure time or left out.
 include(${CMAKE_CURRENT_LIST_DIR}/adding_tests.cmake)
 # The check of a run against CTest's record of it, and the report of what skipped.
-include(${CMAKE_CURRENT_LIST_DIR}/run_record_targets.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../run_check/targets.cmake)
 # The C library that the checks of the binaries hold them to.
 include(${CMAKE_CURRENT_LIST_DIR}/c_library_probe.cmake)
 # Whether identities change here as the identity tests change them.

@@ -19,7 +19,7 @@ function(tarnvel_check_fault_sources dir)
     if(unlisted)
         list(JOIN unlisted ", " unlisted)
         message(FATAL_ERROR "faults without a row in the fault table, so never run: ${unlisted} "
-            "(in ${dir}); give each a row in tests/faults/CMakeLists.txt")
+            "(in ${dir}); give each a row in tests/meta/faults/CMakeLists.txt")
     endif()
     if(missing)
         list(JOIN missing ", " missing)

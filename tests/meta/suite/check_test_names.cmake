@@ -7,7 +7,7 @@
 #         -DNAMES_FILE=<file> -P check_test_names.cmake
 
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/script_helpers.cmake)
 tarnvel_ctest_names(names "${BUILD_DIR}" "${WORK_DIR}")
 list(LENGTH names count)
 

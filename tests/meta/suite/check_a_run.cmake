@@ -14,7 +14,7 @@
 # fixture configured again after the run; multi-config, as-run, for a
 # multi-config generator and configuration given on the command line.
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/script_helpers.cmake)
 set(configure ${CMAKE_COMMAND} -S "${FIXTURE_DIR}" -B "${WORK_DIR}" ${tarnvel_nested_configure})
 if(HOW STREQUAL "disabled")
     list(APPEND configure -DDISABLED_TEST=blind.passes)

@@ -12,8 +12,8 @@
 #   cmake -DBUILD_DIR=<build directory> -DJUNIT=<the run's JUnit file> [-DCONFIG=<configuration>]
 #         [-DNOT_BEFORE=<file>...] -P run_check.cmake
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/run_record.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/runs.cmake)
 tarnvel_read_run_record(run "${JUNIT}" NOT_BEFORE ${NOT_BEFORE})
 if(run_ERROR)
     message(FATAL_ERROR "${run_ERROR}: run the tests with ctest --output-junit ${JUNIT}")

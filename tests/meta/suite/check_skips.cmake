@@ -12,7 +12,7 @@
 #         -P check_skips.cmake
 
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/test_project.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/test_project.cmake)
 
 tarnvel_build_test_project("${FIXTURE_DIR}" "${WORK_DIR}"
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
@@ -27,7 +27,7 @@ function(expect_run selection no_skips passes statuses text)
     # What ctest printed, then the report of the run, as the workflows
     # show it after the run.
     execute_process(COMMAND ${CMAKE_COMMAND} -DJUNIT=${run_JUNIT}
-            -P ${CMAKE_CURRENT_LIST_DIR}/../support/skip_report.cmake
+            -P ${CMAKE_CURRENT_LIST_DIR}/../../run_check/skip_report.cmake
         OUTPUT_VARIABLE report ERROR_VARIABLE report)
     set(out "${run_PRINTED}${report}")
     set(problems "")

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # CTest's record of a run, its JUnit file (ctest --output-junit), read
-# with xsltproc (run_record.xsl) into JSON, and that with CMake's parser.
+# with xsltproc (record_as_json.xsl) into JSON, and that with CMake's parser.
 #
 #   tarnvel_read_run_record(<prefix> <file> [NOT_BEFORE <file>...])
 # sets <prefix>_ERROR to why the record cannot be taken: there is none,
@@ -15,8 +15,8 @@
 #                       word where it gave none;
 #   <prefix>_TIMESTAMP  to when the run started.
 include_guard(GLOBAL)
-include(${CMAKE_CURRENT_LIST_DIR}/skip_rule.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/optional_tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/skip_rule.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/optional_tools.cmake)
 
 function(tarnvel_read_run_record prefix file)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "NOT_BEFORE")
@@ -42,7 +42,7 @@ function(tarnvel_read_run_record prefix file)
     endforeach()
     if(NOT error)
         execute_process(COMMAND ${TARNVEL_XSLTPROC} --stringparam marker "${TARNVEL_SKIP_MARKER}"
-                ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_record.xsl "${file}"
+                ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/record_as_json.xsl "${file}"
             OUTPUT_VARIABLE json ERROR_VARIABLE error RESULT_VARIABLE rc)
         if(rc EQUAL 0)
             string(JSON count ERROR_VARIABLE error LENGTH "${json}" tests)

@@ -1,13 +1,13 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- SPDX-License-Identifier: MIT -->
 <!--
-  CTest's record of a run (ctest output-junit) as JSON, for CMake's
-  parser (run_record.cmake), one object a test in the record's order:
+  CTest's record of a run (its JUnit file) as JSON, for CMake's
+  parser (runs.cmake), one object a test in the record's order:
     {"timestamp": "<when the run started>", "tests": [{"name": "<test>",
      "status": "run|fail|notrun|disabled", "ctest": "<why CTest did not count it as run>",
      "reason": "<what follows the marker on the last line of its output that starts with it>"}, ...]}
   Each value is made one line (a tab or a line end becomes a space).
-    xsltproc -stringparam marker '<marker>' run_record.xsl <record>
+    xsltproc -stringparam marker '<marker>' record_as_json.xsl <record>
 -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
     xmlns:str="http://exslt.org/strings" extension-element-prefixes="str">

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The tests that skipped in a run, from CTest's record of it
-# (run_record.cmake): a line "<test>: <why>" each on standard output,
+# (runs.cmake): a line "<test>: <why>" each on standard output,
 # and on standard error when the run was and how many of its tests
 # skipped, or, where there is no record of a run since each file
 # NOT_BEFORE names (the build's last configure), how to keep one.  It
@@ -9,7 +9,7 @@
 #   cmake -DJUNIT=<the run's JUnit file> [-DBUILD_DIR=<build directory>]
 #         [-DNOT_BEFORE=<file>...] -P skip_report.cmake
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_record.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/runs.cmake)
 tarnvel_read_run_record(run "${JUNIT}" NOT_BEFORE ${NOT_BEFORE})
 if(run_ERROR)
     set(command "ctest --output-junit \"${JUNIT}\"")

@@ -15,7 +15,7 @@ if ! holds 21; then # CAP_SYS_ADMIN
     exec "$@"
 fi
 if ! holds 8; then # CAP_SETPCAP
-    . "$(dirname "$0")/../support/skip.sh"
+    . "$(dirname "$0")/../../support/skip.sh"
     tarnvel_skip "$reason; run the suite as root with all its capabilities to run it"
 fi
 exec setpriv --inh-caps=-sys_admin --bounding-set=-sys_admin "$@"

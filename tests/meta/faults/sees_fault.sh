@@ -6,7 +6,7 @@
 # every skip does): the test runs as where skips are allowed, whatever
 # this run allows.
 #   sees_fault.sh COMMAND...
-. "$(dirname "$0")/../support/skip.sh"
+. "$(dirname "$0")/../../support/skip.sh"
 tarnvel_run_allowing_skips "$@"
 if [ "$rc" = "$TARNVEL_SKIP_EXIT_CODE" ]; then
     tarnvel_skip "it skipped, so it could not see the fault: $why"

@@ -20,7 +20,7 @@ while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
     shift
 done
 [ "$#" -gt 0 ] && shift
-. "$(dirname "$0")/../support/skip.sh"
+. "$(dirname "$0")/../../support/skip.sh"
 
 # The wrapper the command starts with (unshare with its options, fakeroot)
 # must work here.
