@@ -35,5 +35,4 @@ endfunction()
 # added; configure says why.
 function(tarnvel_leave_out what why)
     message(STATUS "Left out here: ${what}: ${why}")
-    set_property(GLOBAL APPEND PROPERTY TARNVEL_LEFT_OUT "${what}")
 endfunction()
