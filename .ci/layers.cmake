@@ -3,7 +3,7 @@
 # the tests that a build directory holds, one a line, as CTest lists them
 # (--show-only=json-v1): under TARNVEL_NO_SKIPS=1 a passing run ran each.
 #   cmake -DBUILD_DIR=<build directory> -P .ci/layers.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/../tests/support/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../tests/run_check/runs.cmake)
 tarnvel_ctest_names(tests "${BUILD_DIR}" "${BUILD_DIR}/CMakeFiles/tarnvel_listed_tests")
 list(TRANSFORM tests REPLACE "\\..*" "")
 list(REMOVE_DUPLICATES tests)

@@ -12,6 +12,7 @@
 
 set(CONSUMER_FROM_SOURCES ON)
 include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../run_check/runs.cmake)
 
 # The library that a project built from the source tree in dir carries
 # the hardening that the record wants.

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# CTest's record of a run, its JUnit file (ctest --output-junit), read
-# with xsltproc (record_as_json.xsl) into JSON, and that with CMake's parser.
+# What a build's tests are, and what CTest's record of a run of them
+# says: its JUnit file (ctest --output-junit), made JSON by xsltproc
+# (record_as_json.xsl) for CMake's parser.
 #
 #   tarnvel_read_run_record(<prefix> <file> [NOT_BEFORE <file>...])
 # sets <prefix>_ERROR to why the record cannot be taken: there is none,
@@ -14,9 +15,14 @@
 #                       reason of its skip line (skip_rule.cmake), or CTest's
 #                       word where it gave none;
 #   <prefix>_TIMESTAMP  to when the run started.
+#
+#   tarnvel_ctest_names(<out> <build dir> <scratch dir>)
+# sets <out> to the tests of a build directory, as ctest
+# --show-only=json-v1 lists them (in CONFIG, for a multi-config build).
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/skip_rule.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/optional_tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
 
 function(tarnvel_read_run_record prefix file)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "NOT_BEFORE")
@@ -88,4 +94,30 @@ function(tarnvel_read_run_record prefix file)
         string(TOUPPER ${variable} upper)
         set(${prefix}_${upper} "${${variable}}" PARENT_SCOPE)
     endforeach()
+endfunction()
+
+# ctest lists the tests from a scratch directory whose one test file adds
+# the build's: run in the build itself, it would write the build's
+# Testing/Temporary/LastTest.log anew, the log of the last run.
+function(tarnvel_ctest_names out build scratch)
+    get_filename_component(build "${build}" ABSOLUTE)
+    file(REMOVE_RECURSE "${scratch}")
+    file(WRITE "${scratch}/CTestTestfile.cmake" "subdirs([==[${build}]==])\n")
+    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${scratch}" ${tarnvel_nested_ctest_config}
+            --show-only=json-v1
+        OUTPUT_VARIABLE listing ERROR_VARIABLE error RESULT_VARIABLE rc)
+    file(REMOVE_RECURSE "${scratch}")
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "ctest --show-only=json-v1 failed (${rc}) for ${build}: ${error}")
+    endif()
+    string(JSON count LENGTH "${listing}" tests)
+    set(names "")
+    if(count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(index RANGE ${last})
+            string(JSON name GET "${listing}" tests ${index} name)
+            list(APPEND names "${name}")
+        endforeach()
+    endif()
+    set(${out} "${names}" PARENT_SCOPE)
 endfunction()
