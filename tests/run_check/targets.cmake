@@ -2,8 +2,8 @@
 # The check of a run and the report of what skipped, both read from
 # CTest's record of the run, which the test presets keep in
 # TARNVEL_JUNIT_FILE (their outputJUnitFile), below the build directory.
-#   tarnvel_run_check: fails unless the record is of a run of every test
-#     of this build, since it was last configured, then lists what
+#   tarnvel_run_check: fails unless the record is of a whole, passing run
+#     of this build's tests since it was last configured, then lists what
 #     skipped (run_check.cmake): the last step of every workflow;
 #   tarnvel_skip_report: the list alone, after any run, which never
 #     fails and says how to get a record where there is none
