@@ -15,12 +15,12 @@ tarnvel_skip() {
     exit "$TARNVEL_SKIP_EXIT_CODE"
 }
 
-# tarnvel_run_allowing_skips COMMAND...: runs COMMAND where skips are
+# tarnvel_run_allowing_skips COMMAND...: runs COMMAND with skips
 # allowed, whatever this run allows, and leaves what it printed in out,
 # its exit status in rc and the reason it gave, if any, in why: the rest
 # of its last line that starts with the marker, as the report of a run
-# reads it (tests/run_check/record_as_json.xsl).  Not through env(1), which would take a first
-# word with = in it for a variable.
+# reads it (tests/run_check/record_as_json.xsl).  Not through env(1),
+# which would take a first word with = in it for a variable.
 tarnvel_run_allowing_skips() {
     out=$(unset TARNVEL_NO_SKIPS && "$@" 2>&1)
     rc=$?

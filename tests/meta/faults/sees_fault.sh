@@ -3,8 +3,8 @@
 # Runs a test of the suite against a wrong library, which it must fail:
 # a pass is blind to the fault.  A test that skips could not see the
 # fault, so this skips, saying why (and fails under TARNVEL_NO_SKIPS=1, as
-# every skip does): the test runs as where skips are allowed, whatever
-# this run allows.
+# every skip does): the test runs with skips allowed, whatever this run
+# allows.
 #   sees_fault.sh COMMAND...
 . "$(dirname "$0")/../../support/skip.sh"
 tarnvel_run_allowing_skips "$@"

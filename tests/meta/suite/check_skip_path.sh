@@ -3,8 +3,8 @@
 # Runs a test program where it cannot do its work, and checks that it
 # skips, with the skip exit status and a reason holding REASON (its skip
 # line, skip.sh's tarnvel_run_allowing_skips), rather than passing or failing:
-# the skip paths that a run as root never takes.  The program runs as
-# where skips are allowed, whatever this run allows.  A shell script, so
+# the skip paths that a run as root never takes.  The program runs with
+# skips allowed, whatever this run allows.  A shell script, so
 # that it can skip itself where the command's surroundings cannot be set
 # up (no user or mount namespaces in a chroot or for an ordinary user, no
 # fakeroot), and where the program skips for a reason holding one of the
