@@ -11,8 +11,8 @@ include(CheckCompilerFlag)
 include(CheckLinkerFlag)
 
 # The compiler's hardening flags that apply to the target platform.  The
-# tests do not read them: they hold the build to a record of their own,
-# tests/interface/hardening_record.txt, so a wrong fact here fails them.
+# tests do not read them: they hold the build to a list of their own,
+# tests/interface/expected_hardening.txt, so a wrong fact here fails them.
 # Stack-clash probes assume a stack that grows down, which PA-RISC's does
 # not.
 set(TARNVEL_TARGET_HARDENING_FLAGS -fstack-clash-protection)

@@ -2,26 +2,26 @@
 # A project with tests of its own adds the source tree, which must add
 # none to them, and links its C program with --no-as-needed to each kind
 # of the library, which must add nothing but the C library, and must be
-# hardened as the record wants with no hardening flags of the
+# hardened as the expected hardening wants with no hardening flags of the
 # environment's: the object code carries the machine's control-flow
 # marks, and the shared library binds immediately and has a RELRO
 # segment.
 #   cmake <the arguments of consumers.cmake, but the prefix's>
 #         -DSOURCE_DIR=<tarnvel sources> -DCXX_COMPILER=<c++>
-#         -DRECORD=<hardening record> -P consume_add_subdirectory.cmake
+#         -DEXPECTED_HARDENING=<expected hardening> -P consume_add_subdirectory.cmake
 
 set(CONSUMER_FROM_SOURCES ON)
 include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../run_check/runs.cmake)
 
 # The library that a project built from the source tree in dir carries
-# the hardening that the record wants.
+# the hardening that is expected.
 function(expect_hardened dir shared)
     file(GLOB_RECURSE objects "${dir}/tarnvel/src/CMakeFiles/tarnvel.dir/*.o")
     if(NOT objects)
         message(FATAL_ERROR "no object code of the library below ${dir}/tarnvel/src")
     endif()
-    tarnvel_check_control_flow_marks(problems ${READELF} "${RECORD}" ${objects})
+    tarnvel_check_control_flow_marks(problems ${READELF} "${EXPECTED_HARDENING}" ${objects})
     if(problems)
         string(APPEND problems "; ")
     endif()

@@ -20,7 +20,7 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expected_hardening.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/tarnvel_pkg_config_escape.cmake)
 
 

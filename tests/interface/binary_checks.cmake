@@ -13,7 +13,7 @@ cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/needed_libraries.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/version_script.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_helpers.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expected_hardening.cmake)
 
 tarnvel_read_version_script("${VERSION_SCRIPT}" version_nodes versioned_exports)
 list(TRANSFORM versioned_exports REPLACE "@@.*" "" OUTPUT_VARIABLE exported_functions)

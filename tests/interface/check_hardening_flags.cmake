@@ -1,16 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Checks that the library target is built with every hardening flag that
-# the hardening record wants for its processor, and that no later flag
+# the expected hardening wants for its processor, and that no later flag
 # takes one back; and that the user's flags (CXXFLAGS for the library,
 # CFLAGS for the C demo, C_SOURCE) reach the compiler, which a preset
 # that sets CMAKE_<LANG>_FLAGS rather than its _INIT would lose.
 #   cmake -DCOMPILE_COMMANDS=<compile_commands.json> -DLIBRARY_BUILD=<file>
 #         -DCODE=<the library's code> -DREADELF=<readelf>
-#         -DRECORD=<hardening_record.txt> -DNO_UNDEFINED=ON|OFF
+#         -DEXPECTED_HARDENING=<expected_hardening.txt> -DNO_UNDEFINED=ON|OFF
 #         ["-DREJECTED=<the flags that configure found the toolchain lacks>"]
 #         "-DUSERS_CXXFLAGS=<CXXFLAGS>" "-DUSERS_CFLAGS=<CFLAGS>" -DC_SOURCE=<demo source>
 #         -P check_hardening_flags.cmake
-# The compiler flags come from the record's row for CODE's ELF machine,
+# The compiler flags come from the expected hardening's row for CODE's ELF machine,
 # and are looked for in the command that compiled each of the library's
 # sources, as the build wrote it: what the compiler was given, not what
 # CMake was asked for.  LIBRARY_BUILD sets SOURCES, the library's sources,
@@ -20,8 +20,8 @@
 # here.
 
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../support/hardening_record.cmake)
-tarnvel_expected_hardening("${CODE}" ${READELF} "${RECORD}" expected)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expected_hardening.cmake)
+tarnvel_expected_hardening("${CODE}" ${READELF} "${EXPECTED_HARDENING}" expected)
 set(COMPILE_FLAGS "${expected_FLAGS}")
 
 include("${LIBRARY_BUILD}")

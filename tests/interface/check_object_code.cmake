@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # The library's object code is machine code, which any linker can read,
 # defines only the exported functions, as strong global functions, refers
-# only to the identity queries and holds no writable data (so no state); with RECORD it carries the control-flow
-# marks that the hardening record wants for its machine (IBT and SHSTK on
-# x86, BTI and PAC on 64-bit Arm).
-#   cmake <the arguments of binary_checks.cmake> [-DRECORD=<hardening_record.txt>]
+# only to the identity queries and holds no writable data (so no
+# state); with EXPECTED_HARDENING it carries the control-flow marks that
+# file wants for its machine (IBT and SHSTK on x86, BTI and PAC on
+# 64-bit Arm).
+#   cmake <the arguments of binary_checks.cmake> [-DEXPECTED_HARDENING=<expected_hardening.txt>]
 #         -P check_object_code.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/binary_checks.cmake)
@@ -27,8 +28,8 @@ symbols(referenced OFF -u)
 expect("symbols referred to" "${referenced}" "${identity_queries}")
 writable_sections(writable)
 expect("writable data (the module keeps no state)" "${writable}" "")
-if(RECORD)
-    tarnvel_check_control_flow_marks(problem ${READELF} "${RECORD}" ${FILES})
+if(EXPECTED_HARDENING)
+    tarnvel_check_control_flow_marks(problem ${READELF} "${EXPECTED_HARDENING}" ${FILES})
     expect("control-flow marks" "${problem}" "")
 endif()
 
