@@ -4,10 +4,10 @@
 # (record_as_json.xsl) for CMake's parser.
 #
 #   tarnvel_read_run_record(<prefix> <file> [NOT_BEFORE <file>...])
-# sets <prefix>_ERROR to why the record cannot be taken: there is none,
-# there is no xsltproc, it is older than a file NOT_BEFORE names (the
-# build's last configure, so it is of an earlier run), or it holds no
-# test.  Otherwise it sets <prefix>_ERROR to nothing, and
+# sets <prefix>_ERROR to why the record cannot be taken, and what to do:
+# there is none, there is no xsltproc, it is older than a file NOT_BEFORE
+# names (the build's last configure, so it is of an earlier run), or it
+# holds no test.  Otherwise it sets <prefix>_ERROR to nothing, and
 #   <prefix>_NAMES      to the tests it holds;
 #   <prefix>_FAILED     to those that failed;
 #   <prefix>_SKIPPED    to those that skipped or that CTest did not run;
@@ -36,8 +36,9 @@ function(tarnvel_read_run_record prefix file)
         set(${prefix}_${field} "" PARENT_SCOPE)
     endforeach()
     tarnvel_tools_missing(missing xsltproc)
+    set(again "run the tests again, keeping CTest's record of the run: ctest --output-junit \"${file}\"")
     if(NOT EXISTS "${file}")
-        set(ERROR "no record of the run, ${file}")
+        set(ERROR "no record of the run, ${file}: ${again}")
     elseif(missing)
         set(ERROR "cannot read the record of the run, ${file}: ${missing}")
     endif()
@@ -45,7 +46,7 @@ function(tarnvel_read_run_record prefix file)
         get_filename_component(later "${later}" ABSOLUTE)
         if(NOT ERROR AND EXISTS "${later}" AND "${later}" IS_NEWER_THAN "${file}"
                 AND NOT "${file}" IS_NEWER_THAN "${later}")
-            set(ERROR "the record ${file} is of an earlier run, from before ${later} was written")
+            set(ERROR "the record ${file} is of an earlier run, from before ${later} was written: ${again}")
         endif()
     endforeach()
     if(NOT ERROR)
@@ -59,7 +60,7 @@ function(tarnvel_read_run_record prefix file)
             set(ERROR "cannot read the record of the run, ${file}: ${ERROR}")
         elseif(count EQUAL 0)
             # ctest -N and --show-only, given a test preset, write its record too.
-            set(ERROR "the record ${file} holds no test, as ctest -N or --show-only with a test preset leaves it")
+            set(ERROR "the record ${file} holds no test, as ctest -N or --show-only with a test preset leaves it: ${again}")
         endif()
     endif()
     if(ERROR)

@@ -6,18 +6,12 @@
 # NOT_BEFORE names (the build's last configure), how to keep one.  It
 # never fails: it only reads files and prints, so it cannot fail a run
 # wherever that run's output goes.
-#   cmake -DJUNIT=<the run's JUnit file> [-DBUILD_DIR=<build directory>]
-#         [-DNOT_BEFORE=<file>...] -P skip_report.cmake
+#   cmake -DJUNIT=<the run's JUnit file> [-DNOT_BEFORE=<file>...] -P skip_report.cmake
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/runs.cmake)
 tarnvel_read_run_record(run "${JUNIT}" NOT_BEFORE ${NOT_BEFORE})
 if(run_ERROR)
-    set(command "ctest --output-junit \"${JUNIT}\"")
-    if(BUILD_DIR)
-        set(command "ctest --test-dir \"${BUILD_DIR}\" --output-junit \"${JUNIT}\"")
-    endif()
-    message(NOTICE "What skipped is not known: ${run_ERROR}.  CTest keeps its record of a run "
-        "where ctest is given --output-junit, as the test presets do (ctest --preset <name>):\n  ${command}")
+    message(NOTICE "What skipped is not known: ${run_ERROR}")
     return()
 endif()
 list(LENGTH run_NAMES count)
