@@ -13,26 +13,38 @@
 
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../support/test_project.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../run_check/runs.cmake)
 
 tarnvel_build_test_project("${FIXTURE_DIR}" "${WORK_DIR}"
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
     "-DTARNVEL_GTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}")
 set(failures "")
 
-# Runs the tests that match selection, with TARNVEL_NO_SKIPS=no_skips, and
-# checks whether the run passes and a text its output must hold; then each
-# test of statuses (test=outcome) on its own, for its outcome.
+# Runs the tests that match selection, with TARNVEL_NO_SKIPS=1 or
+# without it, and checks whether the run passes, a text its output must
+# hold, and each test of statuses (test=outcome) for its outcome in the
+# run's record: run (passed), skipped or fail.
 function(expect_run selection no_skips passes statuses text)
-    tarnvel_run_ctest("${WORK_DIR}" run NO_SKIPS ${no_skips} -R "${selection}")
+    set(environment --unset=TARNVEL_NO_SKIPS)
+    if(no_skips)
+        set(environment TARNVEL_NO_SKIPS=1)
+    endif()
+    set(record "${WORK_DIR}/Testing/check_skips-run.xml")
+    file(REMOVE "${record}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} --
+            ${CMAKE_CTEST_COMMAND} --test-dir "${WORK_DIR}" ${tarnvel_nested_ctest_config} --output-on-failure
+            --output-junit "${record}" -R "${selection}"
+        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     # What ctest printed, then the report of the run, as the workflows
     # show it after the run.
-    execute_process(COMMAND ${CMAKE_COMMAND} -DJUNIT=${run_JUNIT}
+    execute_process(COMMAND ${CMAKE_COMMAND} -DJUNIT=${record}
             -P ${CMAKE_CURRENT_LIST_DIR}/../../run_check/skip_report.cmake
         OUTPUT_VARIABLE report ERROR_VARIABLE report)
-    set(out "${run_PRINTED}${report}")
-    set(problems "")
+    string(APPEND out "${report}")
+    tarnvel_read_run_record(run "${record}")
+    set(problems "${run_ERROR}")
     set(passed OFF)
-    if(run_RESULT EQUAL 0)
+    if(result EQUAL 0)
         set(passed ON)
     endif()
     if(NOT passed STREQUAL passes)
@@ -45,7 +57,14 @@ function(expect_run selection no_skips passes statuses text)
     foreach(entry IN LISTS statuses)
         string(REPLACE "=" ";" entry "${entry}")
         list(POP_FRONT entry test status)
-        tarnvel_test_outcome(outcome "${WORK_DIR}" ${test} NO_SKIPS ${no_skips})
+        set(outcome "not in the run")
+        if(test IN_LIST run_FAILED)
+            set(outcome fail)
+        elseif(test IN_LIST run_SKIPPED)
+            set(outcome skipped)
+        elseif(test IN_LIST run_NAMES)
+            set(outcome run)
+        endif()
         if(NOT outcome STREQUAL status)
             string(APPEND problems "    ${test}: [${outcome}], expected [${status}]\n")
         endif()
