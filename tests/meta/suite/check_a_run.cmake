@@ -29,6 +29,10 @@ if(HOW STREQUAL "earlier")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build "${WORK_DIR}" ${tarnvel_nested_config} --target tarnvel_run_check
     RESULT_VARIABLE rc)
+# CTest's log of the run must be left as the run wrote it.
+file(READ "${WORK_DIR}/Testing/Temporary/LastTest.log" log)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the run check failed (${rc})")
+elseif(NOT log MATCHES "passes\\.always")
+    message(FATAL_ERROR "the run check wrote CTest's log of the run anew: ${log}")
 endif()
