@@ -7,7 +7,8 @@
 #         -DJUNIT_FILE=<TARNVEL_JUNIT_FILE> -DHOW=<how> -P check_a_run.cmake
 # HOW: as-run, or multi-config, for a multi-config generator and
 # configuration given on the command line: the run left as it is;
-# filtered, a run of the tests named passes.* alone; disabled or failing,
+# filtered, a run of the tests named passes.* alone, or, multi-config,
+# of all but passes.in_debug; disabled or failing,
 # passes.unless_broken so (the fixture's HOW); earlier, the fixture
 # configured again after the run.
 cmake_policy(VERSION 3.25)
@@ -16,6 +17,8 @@ set(configure ${CMAKE_COMMAND} -S "${FIXTURE_DIR}" -B "${WORK_DIR}" ${tarnvel_ne
 set(filter "")
 if(HOW STREQUAL "filtered")
     set(filter -R "^passes")
+elseif(HOW STREQUAL "multi-config-filtered")
+    set(filter -E "in_debug")
 endif()
 tarnvel_fresh_work_dir("${WORK_DIR}")
 tarnvel_run(${configure})
