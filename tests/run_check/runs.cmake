@@ -4,22 +4,21 @@
 # (record_as_json.xsl) for CMake's parser.
 #
 #   tarnvel_read_run_record(<prefix> <file> [NOT_BEFORE <file>...])
-# sets <prefix>_ERROR to why the record cannot be taken, and what to do:
-# there is none, there is no xsltproc, it is older than a file NOT_BEFORE
-# names (the build's last configure, so it is of an earlier run), or it
-# holds no test.  Otherwise it sets <prefix>_ERROR to nothing, and
-#   <prefix>_NAMES      to the tests it holds;
-#   <prefix>_FAILED     to those that failed;
-#   <prefix>_SKIPPED    to those that skipped or that CTest did not run;
-#   <prefix>_NOT_RUN    to those that CTest did not run, "<test> (<CTest's word>)";
-#   <prefix>_SKIPS      to a line "<test>: <why>" for each of _SKIPPED: the
-#                       reason of its skip line (skip_rule.cmake), or CTest's
-#                       word where it gave none;
-#   <prefix>_TIMESTAMP  to when the run started.
+# sets <prefix>_ERROR to why the record cannot be taken and what to do:
+# there is none or no xsltproc, it holds no test, or it is older than a
+# file NOT_BEFORE names (the build's last configure).  Otherwise it sets
+# <prefix>_ERROR to nothing, <prefix>_NAMES to the tests it holds,
+# _FAILED to those that failed, _NOT_RUN to those CTest did not run
+# ("<test> (<CTest's word>)"), _SKIPPED to those and the ones that
+# skipped, _SKIPS to a line "<test>: <why>" for each of _SKIPPED (the
+# reason of its skip line, or CTest's word) and _TIMESTAMP to when the
+# run started.
 #
 #   tarnvel_ctest_names(<out> <build dir> <scratch dir>)
-# sets <out> to the tests of a build directory, as ctest
-# --show-only=json-v1 lists them (in CONFIG, for a multi-config build).
+# sets <out> to the tests that ctest --show-only=json-v1 lists for a
+# build (in CONFIG, for a multi-config one), from a scratch directory
+# whose one test file adds the build's: run in the build itself, ctest
+# would write the log of its last run, Testing/Temporary/LastTest.log, anew.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/skip_rule.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/optional_tools.cmake)
@@ -98,9 +97,6 @@ function(tarnvel_read_run_record prefix file)
     endforeach()
 endfunction()
 
-# ctest lists the tests from a scratch directory whose one test file adds
-# the build's: run in the build itself, it would write the build's
-# Testing/Temporary/LastTest.log anew, the log of the last run.
 function(tarnvel_ctest_names out build scratch)
     get_filename_component(build "${build}" ABSOLUTE)
     file(REMOVE_RECURSE "${scratch}")
