@@ -14,12 +14,10 @@
 # source instead; so does a build whose C++ library is not the one the
 # installed GoogleTest was built for (clang with libc++).
 set(TARNVEL_GTEST_SOURCE_DIR "" CACHE PATH "GoogleTest sources to build instead of an installed GoogleTest")
-if(NOT TARNVEL_GTEST_SOURCE_DIR)
-    # Once more on each configure until it links: GoogleTest may have
-    # been installed since.
-    if(NOT TARNVEL_INSTALLED_GTEST_LINKS)
-        add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/gtest_probe gtest_probe)
-    endif()
+# Once more on each configure until it links: GoogleTest may have been
+# installed since.
+if(NOT TARNVEL_GTEST_SOURCE_DIR AND NOT TARNVEL_INSTALLED_GTEST_LINKS)
+    add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/gtest_probe gtest_probe)
     if(NOT TARNVEL_INSTALLED_GTEST_FOUND)
         message(FATAL_ERROR "The C++ tests need GoogleTest, which was not found.  Install it "
             "(Debian: apt-get install libgtest-dev), or configure with "

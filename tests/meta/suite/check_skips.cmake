@@ -9,6 +9,7 @@
 # and TARNVEL_NO_SKIPS=1 fails each test that would skip, saying why.
 #   cmake -DFIXTURE_DIR=<skip_fixture> -DWORK_DIR=<scratch> <TARNVEL_NESTED_BUILD>
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> [-DGTEST_SOURCE_DIR=<GoogleTest sources>]
+#         [-DGTEST_LINKS=<whether the installed GoogleTest links, as configure found>]
 #         -P check_skips.cmake
 
 cmake_policy(VERSION 3.25)
@@ -17,7 +18,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../run_check/runs.cmake)
 
 tarnvel_build_test_project("${FIXTURE_DIR}" "${WORK_DIR}"
     "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-    "-DTARNVEL_GTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}")
+    "-DTARNVEL_GTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}" "-DTARNVEL_INSTALLED_GTEST_LINKS=${GTEST_LINKS}")
 set(failures "")
 
 # Runs the tests that match selection, with TARNVEL_NO_SKIPS=1 or
