@@ -5,12 +5,11 @@
 # run checked as every workflow checks it, by building tarnvel_run_check.
 #   cmake -DFIXTURE_DIR=<guard_fixture> -DWORK_DIR=<scratch> <TARNVEL_NESTED_BUILD>
 #         -DJUNIT_FILE=<TARNVEL_JUNIT_FILE> -DHOW=<how> -P check_a_run.cmake
-# HOW: as-run, or multi-config, for a multi-config generator and
-# configuration given on the command line: the run left as it is;
-# filtered, a run of the tests named passes.* alone, or, multi-config,
-# of all but passes.in_debug; disabled or failing,
-# passes.unless_broken so (the fixture's HOW); earlier, the fixture
-# configured again after the run.
+# HOW: as-run (multi-config, for the multi-config generator and
+# configuration given), the run as it is; filtered, a run of passes.*
+# alone (multi-config-filtered: of all but passes.in_debug); disabled or
+# failing, passes.unless_broken made so by the fixture; earlier, the
+# fixture configured again after the run.
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../support/script_helpers.cmake)
 set(configure ${CMAKE_COMMAND} -S "${FIXTURE_DIR}" -B "${WORK_DIR}" ${tarnvel_nested_configure} "-DHOW=${HOW}")
