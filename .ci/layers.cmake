@@ -4,7 +4,7 @@
 # (--show-only=json-v1): under TARNVEL_NO_SKIPS=1 a passing run ran each.
 #   cmake -DBUILD_DIR=<build directory> -P .ci/layers.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../tests/run_check/runs.cmake)
-tarnvel_ctest_names(tests "${BUILD_DIR}" "${BUILD_DIR}/CMakeFiles/tarnvel_listed_tests")
+tarnvel_ctest_names(tests "${BUILD_DIR}")
 list(TRANSFORM tests REPLACE "\\..*" "")
 list(REMOVE_DUPLICATES tests)
 foreach(layer IN LISTS tests)

@@ -57,7 +57,7 @@ foreach(shared IN ITEMS ON OFF)
     # The project has its own tests, and only they, none of tarnvel's
     # test machinery, and they pass even where tarnvel's own runs may not
     # skip.
-    tarnvel_ctest_names(tests "${dir}" "${dir}/listed_tests")
+    tarnvel_ctest_names(tests "${dir}")
     execute_process(COMMAND ${CMAKE_COMMAND} -E env TARNVEL_NO_SKIPS=1 --
             ${CMAKE_CTEST_COMMAND} ${tarnvel_nested_ctest_config} --no-tests=error
         WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE printed ERROR_VARIABLE printed)

@@ -14,11 +14,12 @@
 # reason of its skip line, or CTest's word) and _TIMESTAMP to when the
 # run started.
 #
-#   tarnvel_ctest_names(<out> <build dir> <scratch dir>)
+#   tarnvel_ctest_names(<out> <build dir>)
 # sets <out> to the tests that ctest --show-only=json-v1 lists for a
-# build (in CONFIG, for a multi-config one), from a scratch directory
-# whose one test file adds the build's: run in the build itself, ctest
-# would write the log of its last run, Testing/Temporary/LastTest.log, anew.
+# build (in CONFIG, for a multi-config one), from a scratch directory of
+# the build's whose one test file adds the build's: run in the build
+# itself, ctest would write the log of its last run,
+# Testing/Temporary/LastTest.log, anew.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/skip_rule.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/optional_tools.cmake)
@@ -97,8 +98,9 @@ function(tarnvel_read_run_record prefix file)
     endforeach()
 endfunction()
 
-function(tarnvel_ctest_names out build scratch)
+function(tarnvel_ctest_names out build)
     get_filename_component(build "${build}" ABSOLUTE)
+    set(scratch "${build}/CMakeFiles/tarnvel_listed_tests")
     file(REMOVE_RECURSE "${scratch}")
     file(WRITE "${scratch}/CTestTestfile.cmake" "subdirs([==[${build}]==])\n")
     execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${scratch}" ${tarnvel_nested_ctest_config}
