@@ -32,7 +32,17 @@ function(tarnvel_add_skipped_test name why)
 endfunction()
 
 # Tests that do not apply to this configuration at all, and so are not
-# added; configure says why.
-function(tarnvel_leave_out what why)
-    message(STATUS "Left out here: ${what}: ${why}")
+# added; configure says why.  A build of the whole suite
+# (TARNVEL_WHOLE_SUITE, as the dev preset has it) leaves out nothing
+# unseen: each runs as a test that skips, saying why, which a run without
+# skips (TARNVEL_NO_SKIPS=1) fails.
+#   tarnvel_leave_out(<list of tests or patterns> <why>)
+function(tarnvel_leave_out tests why)
+    list(JOIN tests ", " names)
+    message(STATUS "Left out here: ${names}: ${why}")
+    if(TARNVEL_WHOLE_SUITE)
+        foreach(test IN LISTS tests)
+            tarnvel_add_test(${test} COMMAND ${TARNVEL_SKIP_COMMAND} "this build leaves it out: ${why}")
+        endforeach()
+    endif()
 endfunction()
