@@ -8,8 +8,9 @@
 # build's last configure).  So a filter anywhere (on ctest's line, in a
 # test preset, in a workflow) fails it, and so does a failed test, even
 # for a caller that does not look at ctest's exit status.  A failure
-# names the tests at fault; a pass is followed by each test that skipped
-# and why.
+# names the tests at fault; a pass says so on standard error and lists
+# on standard output each test that skipped and why, a line
+# "<test>: <why>" each (nothing where none skipped).
 #   cmake -DBUILD_DIR=<build directory> -DJUNIT=<the run's JUnit file> [-DCONFIG=<configuration>]
 #         [-DNOT_BEFORE=<file>...] -P run_check.cmake
 cmake_policy(VERSION 3.25)
@@ -36,6 +37,6 @@ if(problems)
     message(FATAL_ERROR "the run recorded in ${JUNIT} is not a whole, passing run of the tests in ${BUILD_DIR}:${problems}")
 endif()
 list(LENGTH run_SKIPPED skipped_count)
-message(STATUS "the run recorded in ${JUNIT} ran all ${every_count} tests in ${BUILD_DIR}; "
+message(NOTICE "the run recorded in ${JUNIT} ran all ${every_count} tests in ${BUILD_DIR}; "
     "${skipped_count} of them skipped")
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${run_SKIPS}")
