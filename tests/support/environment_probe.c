@@ -108,7 +108,7 @@ const char* why_ids_cannot_change(void)
 
 const char* why_no_user_namespace(void)
 {
-    return ask_child(try_user_namespace, "cannot enter a user namespace here",
+    return ask_child(try_user_namespace, TARNVEL_REASON_NO_USER_NAMESPACE,
                      "run the suite where unprivileged user namespaces are allowed, and outside "
                      "a chroot, to run these");
 }
@@ -150,8 +150,7 @@ const char* why_files_cannot_be_given_away(const char* dir)
 {
     const char* found = give_away(dir);
     if (found == NULL) return NULL;
-    (void)snprintf(reason, sizeof reason,
-                   "cannot give a file to another owner with set-ID bits here: %s; %s", found,
+    (void)snprintf(reason, sizeof reason, TARNVEL_REASON_NO_GIVE_AWAY ": %s; %s", found,
                    RUN_AS_ROOT);
     return reason;
 }

@@ -12,8 +12,10 @@ set(TARNVEL_REASON_NOEXEC "the temporary directory is on a noexec file system")
 set(TARNVEL_REASON_SETID_IGNORED "the kernel does not honour set-ID bits here")
 set(TARNVEL_REASON_NO_MOUNT_NAMESPACE "cannot make a mount namespace for the tests here")
 set(TARNVEL_REASON_NO_SETPCAP "cannot drop CAP_SYS_ADMIN without CAP_SETPCAP")
+set(TARNVEL_REASON_NO_USER_NAMESPACE "cannot enter a user namespace here")
+set(TARNVEL_REASON_NO_GIVE_AWAY "cannot give a file to another owner with set-ID bits here")
 set(TARNVEL_SKIP_REASONS IDS_CANNOT_CHANGE FAKEROOT NO_NEW_PRIVS NOSUID NOEXEC SETID_IGNORED
-    NO_MOUNT_NAMESPACE NO_SETPCAP)
+    NO_MOUNT_NAMESPACE NO_SETPCAP NO_USER_NAMESPACE NO_GIVE_AWAY)
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_policy(VERSION 3.25)
