@@ -12,8 +12,9 @@ option(TARNVEL_LINT "Run clang-tidy and cppcheck on the project's sources as the
 if(TARNVEL_LINT)
     find_program(TARNVEL_CLANG_TIDY clang-tidy REQUIRED)
     find_program(TARNVEL_CPPCHECK cppcheck REQUIRED)
-    # unusedStructMember: the test tables' members are read through
-    # GoogleTest's GetParam(), which cppcheck does not follow.
+    # unusedStructMember: the members of the test tables are read by the
+    # check that register_cases (tests/support/named_cases.hpp) hands each
+    # case, which cppcheck does not follow.
     set(tarnvel_cppcheck_command ${TARNVEL_CPPCHECK}
         --enable=warning,style,performance,portability --error-exitcode=1 --inline-suppr
         --quiet --library=googletest --suppress=missingIncludeSystem

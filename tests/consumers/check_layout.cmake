@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the built library into a fresh prefix and checks that every
-# file is where the install rules promise it, readable by all, the shared library's SONAME,
-# and that the manual page names the version installed.
+# file is where the install rules promise it and readable by all, that
+# the shared library's SONAME is libtarnvel.so.<major version>, and that
+# the manual page names the version installed.
 #   cmake -DBUILD_DIR=<tarnvel build> -DWORK_DIR=<scratch> -DLIBDIR=<library
 #         directory below the prefix> -DSHARED=ON|OFF -DVERSION=<x.y.z>
 #         -DVERSION_MAJOR=<x> -DREADELF=<readelf> -P check_layout.cmake

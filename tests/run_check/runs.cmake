@@ -16,10 +16,10 @@
 #
 #   tarnvel_ctest_names(<out> <build dir>)
 # sets <out> to the tests that ctest --show-only=json-v1 lists for a
-# build (in CONFIG, for a multi-config one), from a scratch directory of
-# the build's whose one test file adds the build's: run in the build
-# itself, ctest would write the log of its last run,
-# Testing/Temporary/LastTest.log, anew.
+# build (in CONFIG, for a multi-config one).  It runs ctest in a scratch
+# directory below the build, whose one test file adds the build
+# directory: run in the build directory itself, ctest would write the
+# log of the build's last run, Testing/Temporary/LastTest.log, anew.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/skip_rule.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/optional_tools.cmake)

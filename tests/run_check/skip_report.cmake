@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: MIT
 # The tests that skipped in a run, from CTest's record of it
-# (runs.cmake): a line "<test>: <why>" each on standard output,
-# and on standard error when the run was and how many of its tests
-# skipped, or, where there is no record of a run since each file
-# NOT_BEFORE names (the build's last configure), how to keep one.  It
-# never fails: it only reads files and prints, so it cannot fail a run
-# wherever that run's output goes.
+# (runs.cmake): a line "<test>: <why>" each on standard output.  On
+# standard error it says when the run started and how many of its tests
+# skipped; or, where there is no record of a run since each file
+# NOT_BEFORE names (the build's last configure), why, and how to keep
+# one.  It never fails: it only reads files and prints, so it cannot
+# fail a run wherever that run's output goes.
 #   cmake -DJUNIT=<the run's JUnit file> [-DNOT_BEFORE=<file>...] -P skip_report.cmake
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/runs.cmake)

@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MIT
-# The system tools that some tests run, each named here once: the Debian
-# package that brings it, the other programs it may be installed as, and
-# the tools it needs in turn (Meson builds with Ninja).  Configure finds
-# each as TARNVEL_<TOOL> (upper case, - as _), and
+# The system tools that some tests run: for each, the Debian package
+# that brings it (which a skip names), the other programs it may be
+# installed as, and the tools it needs in turn (Meson builds with Ninja).
+# Configure finds each as TARNVEL_<TOOL> (upper case, - as _), and
 #   tarnvel_tools_missing(<out> <tool>...)
 # leaves in <out> the reason to skip, naming each tool not found (or that
 # a tool needs) and its package, or nothing.  Run as a script
-# (cmake -P optional_tools.cmake), it prints one line a tool, its variable
-# and then its programs, which CI hides to make a minimal image; included
-# in another script, it finds them as configure does.
+# (cmake -P optional_tools.cmake), it prints one line a tool: its
+# variable, then its programs (CI hides them all, as a minimal image
+# lacks them); included in another script, it finds them as configure
+# does.
 
 include_guard(GLOBAL)
 set(tarnvel_optional_tools "")
